@@ -1,0 +1,156 @@
+#include "datalineadaptersim.h"
+
+#include "dataprocess.h"
+#include "ptyendpoint.h"
+#include "simlog.h"
+
+namespace {
+// Bytes without a start byte among them, as a noisy line might deliver.
+const QByteArray JunkBytes = QByteArray::fromHex("007eff");
+
+quint8 crcOf(const QByteArray &bytes, int count)
+{
+    return DataProcess::calcCrc7(0, bytes.constData(), uint(count));
+}
+} // namespace
+
+DatalineAdapterSim::DatalineAdapterSim(PtyEndpoint *line, QObject *parent)
+    : QObject(parent)
+    , m_line(line)
+{
+    connect(m_line, &PtyEndpoint::bytesReceived, this, &DatalineAdapterSim::receive);
+    // A partial frame from a previous session must not swallow the next one.
+    connect(m_line, &PtyEndpoint::hostClosed, this, [this] { m_input.clear(); });
+}
+
+void DatalineAdapterSim::setFaults(const SimFaults &faults)
+{
+    m_faults = faults;
+}
+
+QByteArray DatalineAdapterSim::frameToHost(quint8 type, const QByteArray &data)
+{
+    QByteArray frame;
+    frame.reserve(data.size() + 4);
+    frame.append(char(DataProcess::FrameStartFromAdapter));
+    frame.append(char(data.size() + 4));
+    frame.append(char(type));
+    frame.append(data);
+    frame.append(char(crcOf(frame, frame.size())));
+    return frame;
+}
+
+QByteArray DatalineAdapterSim::canRxData(quint32 id, const QByteArray &data)
+{
+    const int dlc = qMin(data.size(), CanDataLength);
+    QByteArray payload;
+    payload.reserve(CanHeaderLength + CanDataLength);
+    for (int shift = 0; shift < 32; shift += 8)
+        payload.append(char(id >> shift));
+    payload.append(2, '\0');
+    payload.append(char(dlc));
+    payload.append(data.left(dlc));
+    payload.append(CanDataLength - dlc, '\0');
+    return payload;
+}
+
+void DatalineAdapterSim::sendCanToHost(quint32 id, const QByteArray &data, int command)
+{
+    sendFrame(FrameCanRx, canRxData(id, data), command);
+}
+
+void DatalineAdapterSim::sendLineStatus(quint8 status)
+{
+    sendFrame(FrameLineStatus, QByteArray(1, char(status)), FaultScope::NoCommand);
+}
+
+void DatalineAdapterSim::sendRawToHost(const QByteArray &bytes)
+{
+    m_line->write(bytes);
+}
+
+void DatalineAdapterSim::sendFrame(quint8 type, const QByteArray &data, int command)
+{
+    QByteArray frame = frameToHost(type, data);
+    if (m_faults.badCrc.appliesTo(command))
+        frame[frame.size() - 1] = char(frame.back() ^ 0x01);
+    if (m_faults.junkBeforeFrames.appliesTo(command))
+        m_line->write(JunkBytes);
+    if (m_faults.splitFrames.appliesTo(command)) {
+        const int half = frame.size() / 2;
+        m_line->write(frame.left(half));
+        m_line->write(frame.mid(half), m_faults.splitGapMs);
+    } else {
+        m_line->write(frame);
+    }
+}
+
+void DatalineAdapterSim::receive(const QByteArray &bytes)
+{
+    m_input.append(bytes);
+    for (;;) {
+        const int start = m_input.indexOf(char(DataProcess::FrameStartToAdapter));
+        if (start < 0) {
+            // Nothing here can start a frame.
+            m_input.clear();
+            return;
+        }
+        m_input.remove(0, start);
+        if (m_input.size() < 2)
+            return;
+        const int length = quint8(m_input.at(1));
+        if (length < DataProcess::MinFrameLength || length > DataProcess::MaxFrameLength) {
+            emit frameFromHost({m_input.left(2), false, false});
+            m_input.remove(0, 1);
+            continue;
+        }
+        if (m_input.size() < length)
+            return;
+        const QByteArray frame = m_input.left(length);
+        const bool crcOk = quint8(frame.back()) == crcOf(frame, length - 1);
+        emit frameFromHost({frame, true, crcOk});
+        if (!crcOk) {
+            // The length may be corrupt too: look for the next start byte inside.
+            qCDebug(lcSim) << "frame with bad CRC dropped" << frame.toHex(' ');
+            m_input.remove(0, 1);
+            continue;
+        }
+        m_input.remove(0, length);
+        handleFrame(frame);
+    }
+}
+
+void DatalineAdapterSim::handleFrame(const QByteArray &frame)
+{
+    switch (quint8(frame.at(2))) {
+    case FrameHandshake:
+        sendLineStatus(m_faults.handshakeStatus);
+        break;
+    case FrameCmd15:
+        // Accepted; the host awaits no answer.
+        break;
+    case FrameCanTx:
+        handleCanTx(frame);
+        break;
+    default:
+        qCDebug(lcSim) << "frame of unknown type ignored" << frame.toHex(' ');
+        break;
+    }
+}
+
+void DatalineAdapterSim::handleCanTx(const QByteArray &frame)
+{
+    const QByteArray payload = frame.mid(3, frame.size() - 4);
+    const int dlc = payload.size() >= CanHeaderLength ? quint8(payload.at(CanHeaderLength - 1)) : -1;
+    if (dlc < 0 || dlc > CanDataLength || payload.size() != CanHeaderLength + dlc) {
+        qCDebug(lcSim) << "malformed CAN frame ignored" << frame.toHex(' ');
+        return;
+    }
+    quint32 id = 0;
+    for (int i = 0; i < 4; ++i)
+        id = (id << 8) | quint8(payload.at(i));
+    // The adapter reports the transmission before the bus can bring an answer.
+    if (m_faults.reportTxStatus)
+        sendFrame(FrameTxStatus, QByteArray(1, char(m_faults.txStatus)), FaultScope::NoCommand);
+    emit canFromHost(id, payload.mid(CanHeaderLength, dlc));
+}

@@ -1,0 +1,60 @@
+#ifndef DATALINEADAPTERSIM_H
+#define DATALINEADAPTERSIM_H
+
+#include "simfaults.h"
+
+#include <QByteArray>
+#include <QObject>
+
+class PtyEndpoint;
+
+// One frame as it came from the host. An impossible length byte leaves only the start
+// byte and the length in bytes, with lengthOk false; such a frame's CRC is not checked.
+struct HostFrameRecord
+{
+    QByteArray bytes;
+    bool lengthOk = true;
+    bool crcOk = false;
+};
+
+// The USB data-line adapter: cuts the host's 0xA1 frames, answers the handshake, puts the
+// CAN frames it is given on the bus and wraps CAN frames from the bus in 0xB1 frames.
+class DatalineAdapterSim : public QObject
+{
+    Q_OBJECT
+public:
+    // Identifier (4), two reserved bytes, DLC: the CAN header inside a frame's data.
+    static constexpr int CanHeaderLength = 7;
+    static constexpr int CanDataLength = 8;
+
+    explicit DatalineAdapterSim(PtyEndpoint *line, QObject *parent = nullptr);
+
+    void setFaults(const SimFaults &faults);
+
+    // B1, length, type, data, CRC-7.
+    static QByteArray frameToHost(quint8 type, const QByteArray &data);
+    // The data of a received-CAN frame: identifier least significant byte first, two
+    // reserved bytes, DLC, eight data bytes (zero-filled).
+    static QByteArray canRxData(quint32 id, const QByteArray &data);
+
+    // command: the CCP command a CRM answers, for faults limited to one command.
+    void sendCanToHost(quint32 id, const QByteArray &data, int command = FaultScope::NoCommand);
+    void sendLineStatus(quint8 status);
+    void sendRawToHost(const QByteArray &bytes);
+
+signals:
+    void frameFromHost(const HostFrameRecord &record);
+    void canFromHost(quint32 id, const QByteArray &data);
+
+private:
+    void receive(const QByteArray &bytes);
+    void handleFrame(const QByteArray &frame);
+    void handleCanTx(const QByteArray &frame);
+    void sendFrame(quint8 type, const QByteArray &data, int command);
+
+    PtyEndpoint *m_line;
+    SimFaults m_faults;
+    QByteArray m_input;
+};
+
+#endif // DATALINEADAPTERSIM_H

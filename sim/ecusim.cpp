@@ -1,0 +1,75 @@
+// ecusim: the simulated data-line adapter and ECU as a program, for running the tool by hand.
+
+#include "ecusimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace {
+// SIGINT and SIGTERM arrive through a signalfd, so they are handled in the event loop and
+// the simulator's destructor can remove the port link. Must run before any thread starts.
+int blockQuitSignals()
+{
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGTERM);
+    if (sigprocmask(SIG_BLOCK, &quitSignals, nullptr) != 0)
+        return -1;
+    return signalfd(-1, &quitSignals, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int signalFd = blockQuitSignals();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ecusim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated data-line adapter and gas-injection ECU on a pseudo-terminal."));
+    parser.addHelpOption();
+    const QCommandLineOption linkOption(QStringLiteral("link"), QStringLiteral("Also name the port PATH (a symlink)."),
+                                        QStringLiteral("PATH"));
+    const QCommandLineOption newTableOption(QStringLiteral("new-table"),
+                                            QStringLiteral("Announce the newer variable table in the CONNECT reply."));
+    const QCommandLineOption throttleOption(QStringLiteral("throttle"),
+                                            QStringLiteral("Send no faster than the real line (923076 baud)."));
+    parser.addOptions({linkOption, newTableOption, throttleOption});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    if (signalFd < 0) {
+        err << "ecusim: cannot set up signal handling\n";
+        return 1;
+    }
+
+    EcuSimulator simulator;
+    simulator.setNewTableEdition(parser.isSet(newTableOption));
+    simulator.setThrottled(parser.isSet(throttleOption));
+    if (!simulator.start(parser.value(linkOption))) {
+        err << "ecusim: cannot open the data line\n";
+        return 1;
+    }
+
+    QSocketNotifier quitNotifier(signalFd, QSocketNotifier::Read);
+    QObject::connect(&quitNotifier, &QSocketNotifier::activated, &app, [signalFd] {
+        signalfd_siginfo info;
+        while (::read(signalFd, &info, sizeof info) == ssize_t(sizeof info)) {
+        }
+        QCoreApplication::quit();
+    });
+
+    QTextStream out(stdout);
+    out << "ecusim: data line at " << simulator.portName() << Qt::endl;
+
+    const int result = app.exec();
+    ::close(signalFd);
+    return result;
+}

@@ -1,0 +1,303 @@
+#include "ecusimulator.h"
+
+#include "ecucontract.h"
+#include "livevaluegenerator.h"
+#include "ptyendpoint.h"
+#include "simlog.h"
+
+#include <QFileInfo>
+
+EcuSimulator::EcuSimulator(QObject *parent)
+    : QObject(parent)
+    , m_line(new PtyEndpoint(this))
+    , m_adapter(new DatalineAdapterSim(m_line, this))
+    , m_application(new EcuApplicationSim(&m_memory, this))
+    , m_liveValues(new LiveValueGenerator(&m_memory, this))
+{
+    connect(m_line, &PtyEndpoint::hostOpened, this, &EcuSimulator::hostPortOpened);
+    connect(m_line, &PtyEndpoint::hostClosed, this, &EcuSimulator::hostPortClosed);
+    connect(m_adapter, &DatalineAdapterSim::frameFromHost, this, &EcuSimulator::recordFrame);
+    connect(m_adapter, &DatalineAdapterSim::canFromHost, this, &EcuSimulator::routeCan);
+    connect(m_application, &EcuApplicationSim::canToHost, m_adapter, &DatalineAdapterSim::sendCanToHost);
+    connect(m_application, &EcuApplicationSim::memoryWritten, this, &EcuSimulator::recordMemoryWrite);
+    setNewTableEdition(false);
+    m_liveValues->setRunning(true);
+}
+
+bool EcuSimulator::start(const QString &linkPath)
+{
+    if (!m_line->setLinkPath(linkPath) || !m_line->open())
+        return false;
+    if (!linkPath.isEmpty() && !QFileInfo(linkPath).isSymLink()) {
+        qCWarning(lcSim) << "cannot create the port link" << linkPath;
+        m_line->close();
+        return false;
+    }
+    return true;
+}
+
+QString EcuSimulator::portName() const
+{
+    return m_line->linkPath().isEmpty() ? m_line->slavePath() : m_line->linkPath();
+}
+
+QString EcuSimulator::slavePath() const
+{
+    return m_line->slavePath();
+}
+
+void EcuSimulator::unplug()
+{
+    m_line->close();
+}
+
+bool EcuSimulator::replug()
+{
+    return m_line->open();
+}
+
+bool EcuSimulator::removePortLink()
+{
+    return m_line->removeLink();
+}
+
+bool EcuSimulator::restorePortLink()
+{
+    return m_line->restoreLink();
+}
+
+bool EcuSimulator::isHostPortOpen() const
+{
+    return m_line->isHostOpen();
+}
+
+HostLineSettings EcuSimulator::hostLineSettings() const
+{
+    return m_line->hostLineSettings();
+}
+
+quint64 EcuSimulator::bytesDroppedWhileClosed() const
+{
+    return m_line->droppedBytes();
+}
+
+QByteArray EcuSimulator::memory(quint32 address, int count) const
+{
+    return m_memory.read(address, count);
+}
+
+void EcuSimulator::setMemory(quint32 address, const QByteArray &bytes)
+{
+    if (!m_memory.write(address, bytes))
+        qCWarning(lcSim) << "setMemory outside the window:" << Qt::hex << address << bytes.size();
+}
+
+void EcuSimulator::setNewTableEdition(bool on)
+{
+    m_application->setNewTableEdition(on);
+    m_liveValues->setNewTableEdition(on);
+    const quint32 identityAddress = on ? EcuContract::SecretKeyAddressNew : EcuContract::SecretKeyAddress;
+    m_memory.writeBigEndian(identityAddress, EcuContract::AcceptedIdentities.front(), 4);
+}
+
+bool EcuSimulator::isNewTableEdition() const
+{
+    return m_application->isNewTableEdition();
+}
+
+void EcuSimulator::setLiveValuesRunning(bool on)
+{
+    m_liveValues->setRunning(on);
+}
+
+bool EcuSimulator::liveValuesRunning() const
+{
+    return m_liveValues->isRunning();
+}
+
+void EcuSimulator::setDtoPeriodMs(int ms)
+{
+    m_application->setDtoPeriodMs(ms);
+}
+
+bool EcuSimulator::ccpConnected() const
+{
+    return m_application->isConnected();
+}
+
+bool EcuSimulator::daqRunning() const
+{
+    return m_application->isDaqRunning();
+}
+
+int EcuSimulator::daqLastOdt() const
+{
+    return m_application->lastOdt();
+}
+
+QVector<EcuApplicationSim::Odt> EcuSimulator::odtTable() const
+{
+    return m_application->odtTable();
+}
+
+SimFaults EcuSimulator::faults() const
+{
+    return m_faults;
+}
+
+void EcuSimulator::setFaults(const SimFaults &faults)
+{
+    m_faults = faults;
+    applyFaults();
+}
+
+void EcuSimulator::clearFaults()
+{
+    setFaults(SimFaults());
+}
+
+void EcuSimulator::setSilent(bool on, int onlyCommand)
+{
+    m_faults.silence = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setErrorCode(quint8 code, int onlyCommand)
+{
+    m_faults.errorCode = {code != 0, onlyCommand};
+    m_faults.errorCodeValue = code;
+    applyFaults();
+}
+
+void EcuSimulator::setWrongCounter(bool on, int onlyCommand)
+{
+    m_faults.wrongCounter = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setLateReply(int delayMs, int onlyCommand)
+{
+    m_faults.lateReply = {delayMs > 0, onlyCommand};
+    m_faults.lateReplyMs = delayMs;
+    applyFaults();
+}
+
+void EcuSimulator::setDuplicateReply(bool on, int onlyCommand)
+{
+    m_faults.duplicateReply = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setForeignReplyId(bool on, int onlyCommand)
+{
+    m_faults.foreignReplyId = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setDtosStopped(bool on)
+{
+    m_faults.dtosStopped = on;
+    applyFaults();
+}
+
+void EcuSimulator::setBadCrc(bool on, int onlyCommand)
+{
+    m_faults.badCrc = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setSplitFrames(bool on, int onlyCommand)
+{
+    m_faults.splitFrames = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setJunkBeforeFrames(bool on, int onlyCommand)
+{
+    m_faults.junkBeforeFrames = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setHandshakeStatus(quint8 status)
+{
+    m_faults.handshakeStatus = status;
+    applyFaults();
+}
+
+void EcuSimulator::setTxStatusReport(bool on, quint8 status)
+{
+    m_faults.reportTxStatus = on;
+    m_faults.txStatus = status;
+    applyFaults();
+}
+
+void EcuSimulator::setThrottled(bool on)
+{
+    m_faults.throttle = on;
+    applyFaults();
+}
+
+void EcuSimulator::sendLineStatus(quint8 status)
+{
+    m_adapter->sendLineStatus(status);
+}
+
+void EcuSimulator::sendCanToHost(quint32 id, const QByteArray &data8)
+{
+    m_adapter->sendCanToHost(id, data8);
+}
+
+void EcuSimulator::sendRawToHost(const QByteArray &bytes)
+{
+    m_adapter->sendRawToHost(bytes);
+}
+
+QList<HostFrameRecord> EcuSimulator::hostFrames() const
+{
+    return m_hostFrames.entries();
+}
+
+QList<CanRecord> EcuSimulator::canFrames() const
+{
+    return m_canFrames.entries();
+}
+
+QList<MemoryWriteRecord> EcuSimulator::memoryWrites() const
+{
+    return m_memoryWrites.entries();
+}
+
+void EcuSimulator::clearLogs()
+{
+    m_hostFrames.clear();
+    m_canFrames.clear();
+    m_memoryWrites.clear();
+}
+
+void EcuSimulator::recordFrame(const HostFrameRecord &record)
+{
+    m_hostFrames.append(record);
+    emit frameFromHost(record.bytes);
+}
+
+void EcuSimulator::routeCan(quint32 id, const QByteArray &data)
+{
+    m_canFrames.append({id, data});
+    emit canFromHost(id, data);
+    // Each node on the bus takes the identifiers it owns.
+    if (!m_application->receiveCan(id, data))
+        qCDebug(lcSim) << "no node takes CAN id" << Qt::hex << id;
+}
+
+void EcuSimulator::recordMemoryWrite(quint32 address, const QByteArray &bytes)
+{
+    m_memoryWrites.append({address, bytes});
+    emit memoryWritten(address, bytes);
+}
+
+void EcuSimulator::applyFaults()
+{
+    m_adapter->setFaults(m_faults);
+    m_application->setFaults(m_faults);
+    m_line->setThrottled(m_faults.throttle);
+}

@@ -1,0 +1,99 @@
+#ifndef PTYENDPOINT_H
+#define PTYENDPOINT_H
+
+#include "hostlinesettings.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+class QTimer;
+
+// The simulator's end of the serial line: the master side of a pseudo-terminal whose
+// slave the host opens as its serial port.
+//
+// A pty master cannot tell "slave closed" apart from an error except by POLLHUP, and
+// reads fail with EIO meanwhile; bytes written then would be echoed back and handed to
+// the next open. So the endpoint watches the slave from a timer, keeps its read notifier
+// off while the slave is closed, and drops (and counts) what it is asked to write then.
+class PtyEndpoint : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int WireBaud = 923076;
+    static constexpr int BitsPerByte = 10;
+    static constexpr int WatchIntervalMs = 20;
+    // Output waiting for the host beyond this is dropped.
+    static constexpr int MaxQueuedBytes = 1 << 20;
+
+    explicit PtyEndpoint(QObject *parent = nullptr);
+    ~PtyEndpoint() override;
+
+    // Creates a new pty (closing any previous one) and points the link name at it.
+    bool open();
+    // Closes the master, as if the adapter were pulled out; the link name goes with it.
+    void close();
+    bool isOpen() const;
+    QString slavePath() const;
+
+    // An extra name for the slave (a symlink); empty for none. Applied at once when open.
+    bool setLinkPath(const QString &path);
+    QString linkPath() const;
+    bool removeLink();
+    bool restoreLink();
+
+    // Whether the host has the slave open right now.
+    bool isHostOpen() const;
+    HostLineSettings hostLineSettings() const;
+
+    // Queues bytes for the host; pauseMs keeps the line quiet that long before them.
+    void write(const QByteArray &bytes, int pauseMs = 0);
+    void setThrottled(bool on);
+    quint64 droppedBytes() const;
+
+signals:
+    void bytesReceived(const QByteArray &bytes);
+    void hostOpened();
+    void hostClosed();
+
+private:
+    enum class ReadResult { Data, Empty, HungUp };
+    struct Chunk
+    {
+        QByteArray bytes;
+        int pauseMs;
+    };
+
+    void release();
+    ReadResult readChunk();
+    void readAvailable();
+    void refreshHostState();
+    void setHostOpen(bool open);
+    bool canWriteToHost() const;
+    void flush();
+    void scheduleFlush(int ms);
+    qint64 lineAllowance() const;
+    void restartLine();
+    void dropQueued();
+    void drop(qint64 count);
+
+    int m_master = -1;
+    QString m_slavePath;
+    QString m_linkPath;
+    bool m_hostOpen = false;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QTimer *m_watchTimer;
+    QTimer *m_flushTimer;
+    QList<Chunk> m_queue;
+    qint64 m_queuedBytes = 0;
+    quint64 m_dropped = 0;
+    bool m_throttled = false;
+    QElapsedTimer m_lineClock;
+    qint64 m_lineBytes = 0;
+    QElapsedTimer m_sinceLastWrite;
+};
+
+#endif // PTYENDPOINT_H

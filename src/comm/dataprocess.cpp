@@ -1,0 +1,322 @@
+#include "dataprocess.h"
+
+#include "ecucontract.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <poll.h>
+
+DataProcess::DataProcess(QObject *parent)
+    : QObject(parent)
+    , rawDataReady(false)
+    , rawMode(false)
+    , m_port(new QSerialPort)
+    , m_handshake(0)
+    , m_searchTimer(new QTimer(this))
+    , m_connectTimer(new QTimer(this))
+    , m_handshakeTries(0)
+    , m_portIndex(0)
+    , m_baud(DatalineBaud)
+{
+    connect(m_port, &QSerialPort::readyRead, this, &DataProcess::readData);
+    connect(m_port, &QSerialPort::errorOccurred, this, &DataProcess::serialError);
+    connect(m_searchTimer, &QTimer::timeout, this, &DataProcess::devSearch);
+    connect(m_connectTimer, &QTimer::timeout, this, &DataProcess::devConnect);
+}
+
+DataProcess::~DataProcess()
+{
+    qDebug() << "111";
+    delete m_port;
+}
+
+uchar DataProcess::calcCrc7(uchar init, const char *data, uint len)
+{
+    uchar crc = init & 0x7F;
+    for (uint i = 0; i < len; ++i) {
+        const uchar byte = static_cast<uchar>(data[i]);
+        for (int bit = 7; bit >= 0; --bit) {
+            const bool dataBit = (byte >> bit) & 1;
+            const bool outBit = (crc >> 6) & 1;
+            crc = static_cast<uchar>((crc << 1) & 0x7F);
+            if (dataBit != outBit)
+                crc ^= 0x09;
+        }
+    }
+    return crc;
+}
+
+void DataProcess::HMsendData(QByteArray payload)
+{
+    if (!m_port->isOpen())
+        return;
+
+    QByteArray frame;
+    frame.reserve(payload.size() + 3);
+    frame.append(char(FrameStartToAdapter));
+    frame.append(char(payload.size() + 3));
+    frame.append(payload);
+    frame.append(char(calcCrc7(0, frame.constData(), uint(frame.size()))));
+
+    qDebug() << "HMsendData" << frame.toHex();
+    if (m_port->error() == QSerialPort::NoError)
+        m_port->write(frame);
+    else
+        qDebug() << "serial port error, not sent:" << m_port->error();
+}
+
+void DataProcess::sendHandshake()
+{
+    HMsendData(QByteArray::fromHex("1201"));
+}
+
+void DataProcess::sendCmd15(uchar value)
+{
+    QByteArray payload;
+    payload.append(char(FrameCmd15));
+    payload.append(char(value));
+    HMsendData(payload);
+}
+
+void DataProcess::sendCanFrame(QByteArray cro)
+{
+    QByteArray payload;
+    payload.reserve(cro.size() + 8);
+    payload.append(char(FrameCanTx));
+    payload.append(char((EcuContract::CroCanId >> 24) & 0xFF));
+    payload.append(char((EcuContract::CroCanId >> 16) & 0xFF));
+    payload.append(char((EcuContract::CroCanId >> 8) & 0xFF));
+    payload.append(char(EcuContract::CroCanId & 0xFF));
+    payload.append(char(0x00));
+    payload.append(char(0x00));
+    payload.append(char(cro.size() & 0xFF));
+    payload.append(cro);
+    HMsendData(payload);
+}
+
+void DataProcess::writeRaw(QByteArray frame)
+{
+    if (m_port->isOpen())
+        m_port->write(frame);
+}
+
+void DataProcess::readData()
+{
+    const QByteArray bytes = m_port->readAll();
+    if (bytes.isEmpty())
+        return;
+    m_recvBuffer.append(bytes);
+    if (rawMode) {
+        rawBuffer.append(bytes);
+        rawDataReady = true;
+    }
+    qDebug() << "readAll" << bytes.toHex();
+    cutFrames();
+}
+
+// Cuts complete frames off the front of the receive buffer. Only a 0xB1 with a
+// possible length can start a frame; anything else is dropped at once, so the
+// buffer never holds more than one partial frame.
+void DataProcess::cutFrames()
+{
+    for (;;) {
+        const int start = m_recvBuffer.indexOf(char(FrameStartFromAdapter));
+        if (start < 0) {
+            m_recvBuffer.clear();
+            return;
+        }
+        m_recvBuffer.remove(0, start);
+        if (m_recvBuffer.size() < 2)
+            return;
+        const int length = static_cast<uchar>(m_recvBuffer.at(1));
+        if (length < MinFrameLength || length > MaxFrameLength) {
+            m_recvBuffer.remove(0, 1);
+            continue;
+        }
+        if (m_recvBuffer.size() < length)
+            return;
+        const QByteArray frame = m_recvBuffer.left(length);
+        m_recvBuffer.remove(0, length);
+        HMRecData(frame);
+    }
+}
+
+void DataProcess::HMRecData(QByteArray frame)
+{
+    qDebug() << "HMRecData" << frame.toHex();
+    if (frame.size() < MinFrameLength)
+        return;
+
+    const int length = frame.size();
+    const uchar crc = calcCrc7(0, frame.constData(), uint(length - 1));
+    if (crc != static_cast<uchar>(frame.at(length - 1)))
+        qDebug() << "crc error!";
+
+    const uchar type = static_cast<uchar>(frame.at(2));
+    const bool statusFrame = (type == FrameLineStatus || type == FrameTxStatus) && length == 5;
+    const bool canFrame = type == FrameCanRx && length == 19;
+    if (!statusFrame && !canFrame) {
+        qDebug() << "frame ignored, type" << type << "length" << length;
+        return;
+    }
+
+    if (type == FrameLineStatus) {
+        const uchar status = static_cast<uchar>(frame.at(3));
+        if (status == 1) {
+            m_handshake = 1;
+        } else if (status == 0) {
+            sendCmd15(1);
+            sendHandshake();
+            m_handshake = 0;
+        }
+    } else if (type == FrameCanRx) {
+        emit revCanData(frame.mid(3, length - 4));
+    }
+}
+
+void DataProcess::applyLineSettings(const QString &description)
+{
+    m_port->setBaudRate(description.contains(QLatin1String("CP210")) ? DatalineBaud : FallbackBaud);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+}
+
+void DataProcess::devSearch()
+{
+    m_portList = PortLister::availablePorts();
+
+    if (m_handshake == 1) {
+        qDebug() << "已经与数据线握手!";
+        m_searchTimer->stop();
+        m_portIndex = 0;
+        return;
+    }
+    if (m_portList.isEmpty() || m_portIndex >= m_portList.size()) {
+        m_searchTimer->stop();
+        m_portIndex = 0;
+        return;
+    }
+
+    const SerialPortEntry entry = m_portList.at(m_portIndex);
+    qDebug() << entry.description << m_portIndex;
+    if (!entry.description.contains(QLatin1String("CP210"))) {
+        ++m_portIndex;
+        return;
+    }
+
+    if (m_port->isOpen())
+        m_port->close();
+    m_port->setPortName(entry.portName);
+    applyLineSettings(entry.description);
+    if (m_port->open(QIODevice::ReadWrite)) {
+        sendHandshake();
+        m_handshakeTries = 0;
+        m_connectTimer->start(200);
+    } else {
+        qDebug() << "open serial" << entry.portName << "is fail.";
+    }
+}
+
+void DataProcess::devConnect()
+{
+    ++m_handshakeTries;
+    sendHandshake();
+    if (m_handshakeTries > 5) {
+        rescanPorts();
+        m_handshakeTries = 0;
+        m_connectTimer->stop();
+    }
+    if (m_handshake == 1) {
+        m_handshakeTries = 0;
+        m_connectTimer->stop();
+    }
+}
+
+bool DataProcess::openPort(QString name)
+{
+    if (m_port->isOpen()) {
+        m_port->close();
+    } else {
+        if (!name.isEmpty())
+            m_port->setPortName(name);
+        applyLineSettings(PortLister::description(m_port->portName()));
+    }
+    if (!m_port->open(QIODevice::ReadWrite))
+        return false;
+    sendCmd15(1);
+    return true;
+}
+
+void DataProcess::closePort()
+{
+    if (m_port->isOpen())
+        m_port->close();
+}
+
+bool DataProcess::isPortOpen() const
+{
+    return m_port->isOpen();
+}
+
+char DataProcess::isHandshaked() const
+{
+    return char(m_handshake);
+}
+
+void DataProcess::clearHandshake()
+{
+    m_handshake = 0;
+}
+
+void DataProcess::clearInput()
+{
+    if (m_port->isOpen())
+        m_port->readAll();
+}
+
+void DataProcess::rescanPorts()
+{
+    m_portList = PortLister::availablePorts();
+    m_searchTimer->start(200);
+}
+
+void DataProcess::setBaud(int baud)
+{
+    m_baud = baud;
+}
+
+int DataProcess::configuredBaud() const
+{
+    return m_baud;
+}
+
+// A hung-up tty (the device went away) keeps reporting read errors; poll tells
+// that apart from a passing read failure.
+bool DataProcess::portHungUp() const
+{
+    if (!m_port->isOpen())
+        return false;
+    pollfd pfd{int(m_port->handle()), POLLIN, 0};
+    return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+void DataProcess::serialError(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::NoError)
+        return;
+    qDebug() << "serial port error" << error;
+
+    // On Linux a vanished USB device reports ResourceError (or ReadError once
+    // hung up) instead of DeviceNotFoundError; all three mean the port is gone.
+    const bool gone = error == QSerialPort::DeviceNotFoundError
+        || error == QSerialPort::ResourceError
+        || (error == QSerialPort::ReadError && portHungUp());
+    if (!gone)
+        return;
+    m_handshake = 0;
+    if (m_port->isOpen())
+        m_port->close();
+}

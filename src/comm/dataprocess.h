@@ -1,0 +1,88 @@
+#ifndef DATAPROCESS_H
+#define DATAPROCESS_H
+
+#include "portlister.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+class QTimer;
+
+// Frame types on the serial line between the PC and the data-line adapter.
+enum DatalineFrameType : uchar {
+    FrameHandshake = 0x12,
+    FrameCanTx = 0x13,
+    FrameCmd15 = 0x15,
+    FrameLineStatus = 0x20,
+    FrameCanRx = 0x21,
+    FrameTxStatus = 0x22,
+};
+
+// The serial link to the data-line adapter: port search, handshake, framing
+// with CRC-7, and the CAN frames the adapter forwards.
+class DataProcess : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr uchar FrameStartToAdapter = 0xA1;
+    static constexpr uchar FrameStartFromAdapter = 0xB1;
+    static constexpr int MinFrameLength = 5;
+    static constexpr int MaxFrameLength = 127;
+    static constexpr int DatalineBaud = 923076;
+    static constexpr int FallbackBaud = 115200;
+
+    explicit DataProcess(QObject *parent = nullptr);
+    ~DataProcess() override;
+
+    // Read and trimmed directly by the firmware download.
+    QByteArray rawBuffer;
+    bool rawDataReady;
+    bool rawMode;
+
+    void HMsendData(QByteArray payload);
+    void HMRecData(QByteArray frame);
+    void sendHandshake();
+    void sendCmd15(uchar value);
+    void sendCanFrame(QByteArray cro);
+    void writeRaw(QByteArray frame);
+    bool openPort(QString name);
+    void closePort();
+    bool isPortOpen() const;
+    char isHandshaked() const;
+    void clearHandshake();
+    void clearInput();
+    void rescanPorts();
+    void setBaud(int baud);
+    int configuredBaud() const;
+
+    static uchar calcCrc7(uchar init, const char *data, uint len);
+
+signals:
+    void revCanData(QByteArray data);
+
+public slots:
+    void readData();
+    void devSearch();
+    void devConnect();
+    void serialError(QSerialPort::SerialPortError error);
+
+private:
+    void applyLineSettings(const QString &description);
+    void cutFrames();
+    bool portHungUp() const;
+
+    QSerialPort *m_port;
+    QByteArray m_recvBuffer;
+    int m_handshake;
+    QTimer *m_searchTimer;
+    QTimer *m_connectTimer;
+    int m_handshakeTries;
+    QList<SerialPortEntry> m_portList;
+    int m_portIndex;
+    int m_baud;
+};
+
+#endif // DATAPROCESS_H

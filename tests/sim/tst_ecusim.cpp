@@ -1,0 +1,61 @@
+// The ecusim program: its one line of output, the port it offers and a clean stop on a signal.
+
+#include "ecucontract.h"
+#include "simhostport.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+class TestEcusim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servesUntilSignalled_data();
+    void servesUntilSignalled();
+};
+
+void TestEcusim::servesUntilSignalled_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestEcusim::servesUntilSignalled()
+{
+    QFETCH(int, signalNumber);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("dataline"));
+
+    QProcess ecusim;
+    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--link"), link, QStringLiteral("--new-table")});
+    QVERIFY(ecusim.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000));
+    QCOMPARE(QString::fromLocal8Bit(ecusim.readLine()), QStringLiteral("ecusim: data line at %1\n").arg(link));
+    QVERIFY(QFileInfo(link).isSymLink());
+
+    SimHostPort host;
+    QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    QByteArray crm;
+    QVERIFY(host.request(SimHostPort::cro(0x01, 0x21, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
+                                                                          EcuContract::StationAddress >> 8})),
+                         &crm));
+    QCOMPARE(quint8(crm.at(4)), EcuContract::NewTableEditionMark);
+    host.close();
+
+    QCOMPARE(::kill(pid_t(ecusim.processId()), signalNumber), 0);
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ecusim.exitCode(), 0);
+    QVERIFY(ecusim.readAllStandardOutput().isEmpty());
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+QTEST_GUILESS_MAIN(TestEcusim)
+#include "tst_ecusim.moc"
