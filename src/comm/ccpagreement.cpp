@@ -1,0 +1,725 @@
+#include "ccpagreement.h"
+
+#include "appfolder.h"
+#include "dataprocess.h"
+#include "ecucontract.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+static void initCommResources()
+{
+    // The tables live in a static library; without this the linker drops them.
+    Q_INIT_RESOURCE(rsc);
+}
+
+namespace {
+const QString CrankAngleMap = QStringLiteral("Crank_Angle_Adv_Map");
+constexpr int CrankAngleOffset = 60;
+constexpr int TrimOffset = 128;
+constexpr int Bank1TrimShift = 50;
+constexpr int MaxDnloadBytes = 5;
+constexpr int Dnload6Bytes = 6;
+constexpr int MaxShortUpBytes = 5;
+
+bool isTrim(const QString &name)
+{
+    return name == QLatin1String("Bank1_ShortTrim") || name == QLatin1String("Bank1_LongTrim")
+        || name == QLatin1String("Bank2_ShortTrim") || name == QLatin1String("Bank2_LongTrim");
+}
+
+bool isBank1Trim(const QString &name)
+{
+    return name == QLatin1String("Bank1_ShortTrim") || name == QLatin1String("Bank1_LongTrim");
+}
+
+void putAddress(QByteArray &cro, int at, quint32 addr)
+{
+    cro[at] = char((addr >> 24) & 0xFF);
+    cro[at + 1] = char((addr >> 16) & 0xFF);
+    cro[at + 2] = char((addr >> 8) & 0xFF);
+    cro[at + 3] = char(addr & 0xFF);
+}
+
+QTimer *newTimer(QObject *owner, int interval)
+{
+    auto *timer = new QTimer(owner);
+    if (interval >= 0)
+        timer->setInterval(interval);
+    return timer;
+}
+} // namespace
+
+CCPAgreement::CCPAgreement(QObject *parent)
+    : QObject(parent)
+    , m_link(new DataProcess(this))
+{
+    initCommResources();
+    connect(m_link, &DataProcess::revCanData, this, &CCPAgreement::readCanData);
+    applyDatalineType();
+    fillParamNameList();
+    loadVarTable(0);
+
+    sendCmdTimer = newTimer(this, 1);
+    connect(sendCmdTimer, &QTimer::timeout, this, &CCPAgreement::sendCmdListData);
+    sendCmdTimer->start();
+    startSetTimer = newTimer(this, 200);
+    m_softRunState = PortSearch;
+    startSetTimer->start();
+    checkDevConnTimer = newTimer(this, 100);
+    auxTimer = newTimer(this, 10);
+    sciTimer = newTimer(this, 10);
+    sciSerTimer = newTimer(this, 500);
+    serchDevTimer = newTimer(this, 500);
+    closeAllTimer = newTimer(this, -1);
+    m_checkDAQTimer = newTimer(this, 5000);
+    m_processDefaultTimer = newTimer(this, 500);
+    SCIReDoTimer = newTimer(this, 50);
+}
+
+CCPAgreement::~CCPAgreement() = default;
+
+void CCPAgreement::applyDatalineType()
+{
+    QSettings settings(AppFolder::filePath(QStringLiteral("config/config.ini")), QSettings::IniFormat);
+    const QString type = settings.value(QStringLiteral("DATALINE/para")).toString();
+    if (type == QLatin1String("WIRED"))
+        m_link->setBaud(DataProcess::DatalineBaud);
+    else if (type == QLatin1String("WIRELESS"))
+        m_link->setBaud(DataProcess::FallbackBaud);
+}
+
+void CCPAgreement::fillParamNameList()
+{
+    ParamNameList = {
+    QStringLiteral("Inj_Precharge_Time"), QStringLiteral("Inj_Res_Time_Min_C"),
+    QStringLiteral("Cylinder_Type_C"), QStringLiteral("Engine_Type_C"), QStringLiteral("Rail_Tpye_C"),
+    QStringLiteral("Speed_Signal_Type_C"), QStringLiteral("Eng_Crank_Out_Wide_C"),
+    QStringLiteral("Eng_Crank_Out_Rate_C"), QStringLiteral("Inj_Speed_Num_C"),
+    QStringLiteral("Fuel_Inject_Type"), QStringLiteral("Inj_Con_Type_C"), QStringLiteral("Gas_Press_Set_C"),
+    QStringLiteral("Eng_Speed_Min_C"), QStringLiteral("Angle_step_num_m_C"),
+    QStringLiteral("Angle_step_num_p_C"), QStringLiteral("Eng_Speed_Max_C"),
+    QStringLiteral("Fuel_Change_Eng_Speed_C"), QStringLiteral("Coolant_Temp_Min_C"),
+    QStringLiteral("Inj_Gas_Adv_Agle_C"), QStringLiteral("Force_Gas_En_C"),
+    QStringLiteral("Fuel_Change_Coolant_Temp_C"), QStringLiteral("Fuel_Change_Delay"),
+    QStringLiteral("Inj_Rail_Press_Gain_Map"), QStringLiteral("Inj_Oil_Press_AD_Values"),
+    QStringLiteral("Fuel_Change_Type_C"), QStringLiteral("Gas_Pressure_Min_C"),
+    QStringLiteral("LowPress_Change_Delay"), QStringLiteral("Fuel_Change_Cyl_C"),
+    QStringLiteral("Start_Stop_Flag_C"), QStringLiteral("Petrol_Gas_Fix_En"), QStringLiteral("Inj_Drv_Vot_C"),
+    QStringLiteral("Hot_Gas_Start_Flag_C"), QStringLiteral("Petrol_Gas_Fix_En_New"),
+    QStringLiteral("OBD_O2_En"), QStringLiteral("Eng_Rail_Hot_E_C"), QStringLiteral("Inj_Gas_Total_Gain1_C"),
+    QStringLiteral("Gas_Press_Diff_Flag_C"), QStringLiteral("Inj_Gas_Time_Min_C"),
+    QStringLiteral("Coolant_Temp_Senser_Type_C"), QStringLiteral("Gas_Temp_Senser_Type_C"),
+    QStringLiteral("Inj_Gas_Time_Max_C"), QStringLiteral("GasCylinder_Valve_Con_C"),
+    QStringLiteral("DTC_Autocleared_Code0"), QStringLiteral("DTC_Autocleared_Code1"),
+    QStringLiteral("GasPresMeterTpye_C"), QStringLiteral("Inj_Rmp_Values"),
+    QStringLiteral("Inj_Oil_Plus_Wide_Values"), QStringLiteral("Inj_Oil_Res_Time_Cor_Map"),
+    QStringLiteral("Inj_Oil_Res_Time_Cor_Map_1"), QStringLiteral("Inj_Oil_Plus_Wide_Values_Cor"),
+    QStringLiteral("Ratio_Revi_Map"), QStringLiteral("Inj_Gas_Plus_Gain_Map"),
+    QStringLiteral("Inj_Rail_Pressuer_Siu_MAP_Values"), QStringLiteral("Inj_Rail_Pressuer_Siu_Map"),
+    QStringLiteral("Inj_Speed_MAP_GainB1_Map"), QStringLiteral("Inj_Speed_MAP_GainB2_Map"),
+    QStringLiteral("Crank_Angle_Adv_Map"), QStringLiteral("Inj_Oil_Res_Time_Map"),
+    QStringLiteral("CoolantTemp_Gain_x"), QStringLiteral("Press_Gain_x"), QStringLiteral("Press_Gain_Values"),
+    QStringLiteral("Inj_Speed_Gain_x"), QStringLiteral("GasTemp_Gain_x"),
+    QStringLiteral("CoolantTemp_Gain_Values"), QStringLiteral("Inj_Speed_Gain_Values"),
+    QStringLiteral("Inj_Time_RatioGain_Values"), QStringLiteral("GasTemp_Gain_Values"),
+    QStringLiteral("Map_Correction_Ritio_C"), QStringLiteral("Inj_Time_Gain_Values"),
+    QStringLiteral("Inj_Time_Gain_x"), QStringLiteral("Inj_Time_Correct_EN_C"),
+    QStringLiteral("GasDiff_Correct_En_C"), QStringLiteral("O2_Senser_Type_C"),
+    QStringLiteral("Gas_Full_Auto_Start_EN_C"), QStringLiteral("Gas_Leak_Sensor_Conneted_C"),
+    QStringLiteral("INJ1_Correct"), QStringLiteral("INJ2_Correct"), QStringLiteral("INJ3_Correct"),
+    QStringLiteral("INJ4_Correct"), QStringLiteral("INJ5_Correct"), QStringLiteral("INJ6_Correct"),
+    QStringLiteral("INJ7_Correct"), QStringLiteral("INJ8_Correct"), QStringLiteral("INJ1_Enable"),
+    QStringLiteral("INJ2_Enable"), QStringLiteral("INJ3_Enable"), QStringLiteral("INJ4_Enable"),
+    QStringLiteral("INJ5_Enable"), QStringLiteral("INJ6_Enable"), QStringLiteral("Inj_Fuel_Sequential_C"),
+    QStringLiteral("INJ7_Enable"), QStringLiteral("INJ8_Enable"), QStringLiteral("Inj_Compensation_Time_C"),
+    QStringLiteral("GasPresMeterLev1_C"), QStringLiteral("GasPresMeterLev2_C"),
+    QStringLiteral("GasPresMeterLev3_C"), QStringLiteral("GasPresMeterLev4_C"),
+    QStringLiteral("Fuel_Muli_Plus_Con_Flag_C"), QStringLiteral("Inj_Muli_Ritio_C"),
+    QStringLiteral("Inj_Fuel_Muli_Wide_C"), QStringLiteral("Inj_Plus_Filter_C"),
+    QStringLiteral("OBD_Clear_Period"), QStringLiteral("O2Siu_En_Flag_C"), QStringLiteral("O2Siu_Diff_Num_C"),
+    QStringLiteral("OBD_Adaptive_En_C"), QStringLiteral("Coolant_Temp_Correct_EN_C"),
+    QStringLiteral("OBD_Adaptive_Min_C"), QStringLiteral("OBD_Adaptive_Max_C"),
+    QStringLiteral("Inj_Time_RatioCorrect_EN_C"), QStringLiteral("OBD_Clear_Period"),
+    QStringLiteral("OBD_Clear_Period"), QStringLiteral("Gas_Dia_EN_C"), QStringLiteral("en_ReqPetrolDTC"),
+    QStringLiteral("Eng_Pyh_Tooth_Num"), QStringLiteral("Dis_ClearGasFaultFlag_C"),
+    QStringLiteral("GasPress_Senser_Type_C"), QStringLiteral("ACC_Fuel_Rich_En"),
+    QStringLiteral("Crankshaft_Output_Dir_C"), QStringLiteral("Eng_Crank_Out_Type_C"),
+    QStringLiteral("Rail_Inj_Tpye_C"), QStringLiteral("ACC_Fuel_Rich_Fuel_Wide_C"),
+    QStringLiteral("ACC_Fuel_Rich_Ct_C"), QStringLiteral("OBDEnabletime_C"), QStringLiteral("en_ReqEOBD_C"),
+    QStringLiteral("Auto_Cal_Runing_En"), QStringLiteral("OBD_Fault_Auto_Clear_En"),
+    QStringLiteral("OBD_Clear_Type"), QStringLiteral("OBD_Auto_Ada_En"),
+    QStringLiteral("Auto_Cal_Change_Type_C"), QStringLiteral("Eng_Fuel_Type_C"),
+    QStringLiteral("Inj_Muli_Plus_Con_En"), QStringLiteral("UpSO2_uSetP_Map_En"),
+    QStringLiteral("Auto_Cal_Speed_Type_C"), QStringLiteral("Coefficient_B_C"),
+    QStringLiteral("Coefficient_A_C"), QStringLiteral("OBD_Speed_C"), QStringLiteral("Inj_Plus_Wide_Max_C"),
+    QStringLiteral("Inj_Plus_Wide_Min_C"), QStringLiteral("Inj_Rail_Press_Min"),
+    QStringLiteral("Inj_Rail_Press_Max"), QStringLiteral("Cylinder1_Bank_Sel"),
+    QStringLiteral("Cylinder2_Bank_Sel"), QStringLiteral("Cylinder3_Bank_Sel"),
+    QStringLiteral("Cylinder4_Bank_Sel"), QStringLiteral("Cylinder5_Bank_Sel"),
+    QStringLiteral("Cylinder6_Bank_Sel"), QStringLiteral("Cylinder7_Bank_Sel"),
+    QStringLiteral("Cylinder8_Bank_Sel"), QStringLiteral("Inj_SpeedLim_Max_C"),
+    QStringLiteral("Inj_MAPmin_C"), QStringLiteral("Inj_MAPmax_C"), QStringLiteral("Inj_Timetorelease_C"),
+    QStringLiteral("Inj_VehicleSp_C"),
+    };
+}
+
+// ---- command building and the queue ----
+
+quint8 CCPAgreement::nextCtr()
+{
+    const quint8 ctr = quint8(m_cmdCounter & 0xFF);
+    ++m_cmdCounter;
+    return ctr;
+}
+
+QByteArray CCPAgreement::newCro(uchar code)
+{
+    QByteArray cro(8, char(0x55));
+    cro[0] = char(code);
+    cro[1] = char(nextCtr());
+    return cro;
+}
+
+bool CCPAgreement::inCcpWindow(quint32 addr)
+{
+    return addr >= EcuContract::MemoryStart && addr <= EcuContract::MemoryEnd;
+}
+
+void CCPAgreement::sendConnectCmd()
+{
+    QByteArray cro = newCro(CcpCommand::Connect);
+    cro[2] = char(EcuContract::StationAddress & 0xFF);
+    cro[3] = char(EcuContract::StationAddress >> 8);
+    enqueueCmd(cro);
+}
+
+void CCPAgreement::sendDisconnectCmd()
+{
+    QByteArray cro = newCro(CcpCommand::Disconnect);
+    cro[2] = char(0x01);
+    cro[4] = char(EcuContract::StationAddress & 0xFF);
+    cro[5] = char(EcuContract::StationAddress >> 8);
+    enqueueCmd(cro);
+}
+
+void CCPAgreement::sendSetMtaCmd(quint32 addr)
+{
+    if (!inCcpWindow(addr)) {
+        qDebug() << "SetMta-地址越界-address = " << addr;
+        return;
+    }
+    QByteArray cro = newCro(CcpCommand::SetMta);
+    cro[2] = 0;
+    cro[3] = 0;
+    putAddress(cro, 4, addr);
+    enqueueCmd(cro);
+}
+
+// A DNLOAD carries at most five bytes; more go out as consecutive DNLOADs, since
+// the ECU advances its transfer address after each one.
+void CCPAgreement::sendDnloadCmd(QByteArray data)
+{
+    if (data.isEmpty()) {
+        nextCtr();
+        return;
+    }
+    for (int at = 0; at < data.size(); at += MaxDnloadBytes) {
+        const QByteArray piece = data.mid(at, MaxDnloadBytes);
+        QByteArray cro = newCro(CcpCommand::Dnload);
+        cro[2] = char(piece.size());
+        cro.replace(3, piece.size(), piece);
+        enqueueCmd(cro);
+    }
+}
+
+void CCPAgreement::sendDnload6Cmd(QByteArray data)
+{
+    if (data.size() != Dnload6Bytes) {
+        qDebug() << "Dnload6: needs 6 bytes, got" << data.size();
+        return;
+    }
+    QByteArray cro = newCro(CcpCommand::Dnload6);
+    cro.replace(2, Dnload6Bytes, data);
+    enqueueCmd(cro);
+}
+
+void CCPAgreement::sendStartStopCmd(uchar mode, uchar list, uchar lastOdt)
+{
+    QByteArray cro = newCro(CcpCommand::StartStop);
+    cro[2] = char(mode);
+    cro[3] = char(list);
+    cro[4] = char(lastOdt);
+    cro[5] = char(0x55);
+    cro[6] = char(0x00);
+    cro[7] = char(0x01);
+    enqueueCmd(cro);
+}
+
+void CCPAgreement::sendStartStopAllCmd(uchar flag)
+{
+    QByteArray cro = newCro(CcpCommand::StartStopAll);
+    cro[2] = char(flag);
+    enqueueCmd(cro);
+}
+
+bool CCPAgreement::sendShortUploadCmd(quint32 startAddr, qint8 dataSize)
+{
+    if (!inCcpWindow(startAddr) || dataSize < 1 || dataSize > MaxShortUpBytes)
+        return false;
+    QByteArray cro = newCro(CcpCommand::ShortUp);
+    cro[2] = char(dataSize);
+    cro[3] = 0;
+    putAddress(cro, 4, startAddr);
+    enqueueCmd(cro);
+    return true;
+}
+
+void CCPAgreement::sendSetDaqPtrCmd(uchar list, uchar odt, uchar element)
+{
+    QByteArray cro = newCro(CcpCommand::SetDaqPtr);
+    cro[2] = char(list);
+    cro[3] = char(odt);
+    cro[4] = char(element);
+    enqueueCmd(cro);
+}
+
+void CCPAgreement::sendWriteDaqCmd(quint32 addr)
+{
+    if (!inCcpWindow(addr)) {
+        qDebug() << "WriteDAQ-地址越界-address = " << addr;
+        return;
+    }
+    QByteArray cro = newCro(CcpCommand::WriteDaq);
+    cro[2] = char(0x01);
+    cro[3] = 0;
+    putAddress(cro, 4, addr);
+    enqueueCmd(cro);
+}
+
+void CCPAgreement::enqueueCmd(QByteArray cro)
+{
+    if (cro.isEmpty())
+        return;
+    if (!m_connected && uchar(cro.at(0)) != CcpCommand::Connect)
+        return;
+    CmdItem item;
+    item.cmd = uchar(cro.at(0));
+    item.cro = cro;
+    item.seq = m_cmdCounter - 1;
+    item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
+    CmdQueue.append(item);
+}
+
+void CCPAgreement::sendCmdListData()
+{
+    if (CmdQueue.isEmpty())
+        return;
+    if (CmdQueue.first().state != 0xFF) {
+        CmdQueue.removeFirst();
+        if (CmdQueue.isEmpty())
+            return;
+    }
+    CmdItem &head = CmdQueue.first();
+    if (head.tries == 0) {
+        head.sendTime.start();
+        head.tries = 1;
+        m_link->sendCanFrame(head.cro);
+        return;
+    }
+    if (!head.sendTime.hasExpired(ReplyTimeoutMs))
+        return;
+    qDebug() << "send data timeout...";
+    if (head.tries >= MaxSends) {
+        giveUp();
+        return;
+    }
+    qDebug() << "repeat send cmd data";
+    ++head.tries;
+    head.sendTime.start();
+    m_link->sendCanFrame(head.cro);
+}
+
+void CCPAgreement::giveUp()
+{
+    checkDevConnTimer->start();
+    m_link->closePort();
+    sendCmdTimer->stop();
+    CmdQueue.clear();
+    qDebug() << Q_FUNC_INFO << "void CCPAgreement::againConnectDev()";
+    m_connected = false;
+    m_link->clearHandshake();
+    m_softRunState = LinkLost;
+    startSetTimer->start();
+}
+
+// ---- replies ----
+
+void CCPAgreement::readCanData(QByteArray data)
+{
+    // Identifier (4), two spare bytes, DLC, then the 8 data bytes.
+    if (data.size() < 15 || uchar(data.at(0)) != EcuContract::ReplyIdLowByte)
+        return;
+    const QByteArray m = data.mid(7, 8);
+
+    if (uchar(m.at(0)) != 0xFF) {
+        const int odt = uchar(m.at(0));
+        for (int k = 0; k < 7 && 7 * odt + k < DaqAddrList.size(); ++k)
+            EcuMemMirror[DaqAddrList.at(7 * odt + k)] = uchar(m.at(1 + k));
+        m_lastDtoTime.start();
+        return;
+    }
+
+    if (CmdQueue.isEmpty())
+        return;
+    m_lastCrmTime.start();
+    CmdItem &head = CmdQueue.first();
+    const bool errorFree = m.at(1) == 0;
+    const bool accepted = errorFree && uchar(m.at(2)) == (head.seq & 0xFF);
+
+    switch (head.cmd) {
+    case CcpCommand::Connect:
+        qDebug() << "software received data from ECU";
+        qDebug() << "m_resetSequence" << m_resetSequence;
+        if (errorFree) {
+            head.state = 0;
+            m_connected = true;
+            loadVarTable(uchar(m.at(4)) == EcuContract::NewTableEditionMark ? EcuContract::NewTableEditionMark : 0);
+            emit connectStateChanged();
+        }
+        if (m_resetSequence == 2)
+            m_resetSequence = 3;
+        break;
+    case CcpCommand::Disconnect:
+        qDebug() << "disconnect";
+        if (accepted) {
+            head.state = 0;
+            m_connected = false;
+            emit connectStateChanged();
+            startSetTimer->stop();
+            m_softRunState = LinkLost;
+            emit softRunStateChanged();
+            serchDevTimer->stop();
+            checkDevConnTimer->stop();
+        }
+        if (m_resetSequence == 1)
+            m_resetSequence = 2;
+        break;
+    case CcpCommand::ShortUp:
+        if (accepted) {
+            head.state = 0;
+            const int count = qMin(int(uchar(head.cro.at(2))), m.size() - 3);
+            const quint32 addr = quint32(bytesToInt(head.cro.mid(4, 4)));
+            for (int i = 0; i < count; ++i)
+                EcuMemMirror[addr + quint32(i)] = uchar(m.at(3 + i));
+        }
+        break;
+    case CcpCommand::SetMta:
+    case CcpCommand::Dnload:
+    case CcpCommand::StartStop:
+    case CcpCommand::StartStopAll:
+    case CcpCommand::SetDaqPtr:
+    case CcpCommand::WriteDaq:
+    case CcpCommand::Dnload6:
+        if (accepted)
+            head.state = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+int CCPAgreement::bytesToInt(const QByteArray &bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | (i < bytes.size() ? uchar(bytes.at(i)) : 0u);
+    return int(value);
+}
+
+// ---- progress ----
+
+void CCPAgreement::loadParamStartCntSet()
+{
+    m_progressStart = m_cmdCounter;
+}
+
+void CCPAgreement::loadParamStopCntSet()
+{
+    m_progressEnd = m_cmdCounter - 1;
+}
+
+void CCPAgreement::setProgressStartPos()
+{
+    loadParamStartCntSet();
+}
+
+void CCPAgreement::setProgressEndPos()
+{
+    loadParamStopCntSet();
+}
+
+double CCPAgreement::getCmdRunProgress()
+{
+    if (CmdQueue.isEmpty())
+        return 1.0;
+    const quint32 s = m_progressStart;
+    const quint32 e = m_progressEnd;
+    const quint32 q = CmdQueue.first().seq;
+    if (s < e) {
+        if (q < s)
+            return 0.0;
+        return double(quint32(q - s + 1)) / double(quint32(e - s + 1));
+    }
+    if (q <= 0xFFFF)
+        return double(quint32(0x10000 - s)) / double(quint32(e - s + 0x10000));
+    return double(quint32(q - s + 0x10001)) / double(quint32(e - s + 0x10001));
+}
+
+// ---- the variable table ----
+
+void CCPAgreement::loadVarTable(uchar which)
+{
+    const QString file = which == EcuContract::NewTableEditionMark ? QStringLiteral(":/var_new.ini")
+                                                                   : QStringLiteral(":/var.ini");
+    if (!QFile::exists(file)) {
+        qDebug() << "variable table missing:" << file;
+        return;
+    }
+    // var_new.ini starts with a byte-order mark, which QSettings reads correctly
+    // but reports as FormatError; only an unreadable file leaves the table alone.
+    QSettings ini(file, QSettings::IniFormat);
+    if (ini.status() == QSettings::AccessError) {
+        qDebug() << "variable table unreadable:" << file;
+        return;
+    }
+    const QStringList groups = ini.childGroups();
+    for (const QString &name : groups) {
+        ini.beginGroup(name);
+        VarInfo info;
+        info.addr = qint32(ini.value(QStringLiteral("addr")).toString().toLongLong(nullptr, 16));
+        info.byte = ini.value(QStringLiteral("byte")).toInt();
+        info.isSigned = ini.value(QStringLiteral("signed")).toBool();
+        info.multiple = ini.value(QStringLiteral("multiple")).toString().toFloat();
+        ini.endGroup();
+        VarTable.insert(name, info);
+    }
+}
+
+int CCPAgreement::getVarAdr(QString varName)
+{
+    const auto it = VarTable.constFind(varName);
+    return it == VarTable.constEnd() ? 0 : it->addr;
+}
+
+int CCPAgreement::getAdrValue(quint32 addr, qint8 byteNum)
+{
+    // Accumulated in 64 bits so that a count above 4 keeps the last four bytes
+    // instead of shifting past the width of an int.
+    quint64 value = 0;
+    for (int i = 0; i < byteNum; ++i)
+        value = (value << 8) | EcuMemMirror.value(addr + quint32(i), 0);
+    return int(quint32(value));
+}
+
+int CCPAgreement::signedValue(quint32 addr, int count)
+{
+    const quint32 raw = quint32(getAdrValue(addr, qint8(count)));
+    switch (count) {
+    case 1:
+        return qint8(raw);
+    case 2:
+        return qint16(raw);
+    case 4:
+        return qint32(raw);
+    default:
+        return 0;
+    }
+}
+
+int CCPAgreement::getVarValue(QString varName)
+{
+    const auto it = VarTable.constFind(varName);
+    if (it == VarTable.constEnd())
+        return 0;
+    const quint32 addr = quint32(it->addr);
+    int value = it->isSigned ? signedValue(addr, it->byte) : getAdrValue(addr, qint8(qBound(0, it->byte, 127)));
+    if (isTrim(varName))
+        value -= TrimOffset;
+    return value;
+}
+
+int CCPAgreement::getVarValue(QString varName, qint32 offset, uchar byte, int indx)
+{
+    Q_UNUSED(indx)
+    const auto it = VarTable.constFind(varName);
+    if (it == VarTable.constEnd())
+        return 0;
+    const quint32 addr = quint32(it->addr) + quint32(offset);
+    int value = it->isSigned ? signedValue(addr, byte) : getAdrValue(addr, qint8(byte));
+    if (varName == CrankAngleMap)
+        value -= CrankAngleOffset;
+    return value;
+}
+
+int CCPAgreement::getVarValue(QString varName, qint32 offset, uchar byte)
+{
+    return getVarValue(varName, offset, byte, 0);
+}
+
+double CCPAgreement::getVarConverValue(QString varName)
+{
+    const auto it = VarTable.constFind(varName);
+    if (it == VarTable.constEnd())
+        return 0.0;
+    int value = getVarValue(varName);
+    if (isBank1Trim(varName))
+        value += Bank1TrimShift;
+    const float shown = float(value) * it->multiple;
+    return double(shown);
+}
+
+qint32 CCPAgreement::truncateToInt(double value)
+{
+    const double truncated = std::trunc(value);
+    if (std::isnan(truncated) || truncated < double(std::numeric_limits<qint32>::min())
+        || truncated > double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::min();
+    return qint32(truncated);
+}
+
+void CCPAgreement::writeRawValue(quint32 addr, qint32 value, int count)
+{
+    if (count <= 0)
+        return;
+    QByteArray bytes;
+    bytes.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int shift = 8 * (count - 1 - i);
+        const qint64 shifted = shift < 64 ? (qint64(value) >> shift) : (value < 0 ? -1 : 0);
+        const uchar byte = uchar(shifted & 0xFF);
+        EcuMemMirror[addr + quint32(i)] = byte;
+        bytes.append(char(byte));
+    }
+    sendSetMtaCmd(addr);
+    if (inCcpWindow(addr))
+        sendDnloadCmd(bytes);
+}
+
+void CCPAgreement::writeAdrValue(quint32 addr, qint32 value, qint8 byteNum)
+{
+    writeRawValue(addr, value, byteNum);
+}
+
+void CCPAgreement::writeVarValue(QString varName, double value)
+{
+    const auto it = VarTable.constFind(varName);
+    if (it == VarTable.constEnd())
+        return;
+    writeRawValue(quint32(it->addr), truncateToInt(value), it->byte);
+}
+
+void CCPAgreement::writeVarValue(QString varName, qint32 offset, uchar byte, double value)
+{
+    if (varName == CrankAngleMap)
+        value += CrankAngleOffset;
+    const auto it = VarTable.constFind(varName);
+    if (it == VarTable.constEnd())
+        return;
+    writeRawValue(quint32(it->addr) + quint32(offset), truncateToInt(value), byte);
+}
+
+void CCPAgreement::saveMapValue(uchar dataBuf)
+{
+    MapWriteBuffer.append(char(dataBuf));
+}
+
+void CCPAgreement::writeMapValue(QString varName, qint32 offset, qint8 dataNum, qint8 dataDrc)
+{
+    const auto it = VarTable.constFind(varName);
+    if (it == VarTable.constEnd()) {
+        MapWriteBuffer.clear();
+        return;
+    }
+    // Never more bytes than were buffered, in the mirror or on the wire.
+    const int count = qBound(0, int(dataNum), MapWriteBuffer.size());
+    QByteArray bytes = MapWriteBuffer.left(count);
+    if (dataDrc == 0)
+        std::reverse(bytes.begin(), bytes.end());
+
+    const quint32 addr = quint32(it->addr) + quint32(offset);
+    sendSetMtaCmd(addr);
+    for (int i = 0; i < count; ++i)
+        EcuMemMirror[addr + quint32(i)] = uchar(bytes.at(i));
+    if (inCcpWindow(addr)) {
+        if (count <= MaxDnloadBytes) {
+            sendDnloadCmd(bytes);
+        } else {
+            // Six bytes a DNLOAD_6; a longer run goes on from where the ECU's MTA now stands.
+            int at = 0;
+            for (; count - at >= Dnload6Bytes; at += Dnload6Bytes)
+                sendDnload6Cmd(bytes.mid(at, Dnload6Bytes));
+            if (at < count)
+                sendDnloadCmd(bytes.mid(at));
+        }
+    }
+    qDebug() << "writeMapValue" << varName << bytes.toHex();
+    MapWriteBuffer.clear();
+}
+
+// ---- requests ----
+
+void CCPAgreement::requestBytes(const QString &varName, quint32 addr, int count)
+{
+    for (int k = 0; k < count; k += MaxShortUpBytes) {
+        const quint32 at = addr + quint32(k);
+        if (!sendShortUploadCmd(at, qint8(qMin(MaxShortUpBytes, count - k))))
+            qDebug() << "ShortUpload地址越界：var = " << varName << "  address = " << at;
+    }
+}
+
+void CCPAgreement::addPollingOneVar(QString varName)
+{
+    const auto it = VarTable.constFind(varName);
+    if (it != VarTable.constEnd())
+        requestBytes(varName, quint32(it->addr), it->byte);
+}
+
+void CCPAgreement::addPollingOneVar(QString varName, qint32 offset, uchar byteNum)
+{
+    const auto it = VarTable.constFind(varName);
+    if (it != VarTable.constEnd())
+        requestBytes(varName, quint32(it->addr) + quint32(offset), byteNum);
+}
+
+void CCPAgreement::uploadAllVars()
+{
+    setProgressStartPos();
+    for (auto it = VarTable.constBegin(); it != VarTable.constEnd(); ++it) {
+        if (!DaqVarList.contains(it.key()))
+            addPollingOneVar(it.key());
+    }
+    setProgressEndPos();
+}
+
+// Kept for callers of the older polling interface; polling is by request now.
+void CCPAgreement::addPollingVar(QString) {}
+void CCPAgreement::delPollingVar(QString) {}
+void CCPAgreement::pollingVar() {}
+void CCPAgreement::closeTesterFile() {}
+
+char CCPAgreement::getSoftRunState() const
+{
+    return char(m_softRunState);
+}
+
+uchar CCPAgreement::getBootloadRunState() const
+{
+    return m_bootloadRunState;
+}

@@ -1,0 +1,39 @@
+#ifndef CCPTESTUTIL_H
+#define CCPTESTUTIL_H
+
+#include "ccpagreement.h"
+#include "datalineadaptersim.h"
+#include "ecucontract.h"
+
+#include <QByteArray>
+
+// A command reply as the link hands it to the engine: FF, ERR, CTR, five data bytes.
+inline QByteArray crm(quint8 err, quint8 ctr, const QByteArray &data = QByteArray(5, '\0'),
+                      quint32 id = EcuContract::CrmCanId)
+{
+    QByteArray m;
+    m.append(char(0xFF));
+    m.append(char(err));
+    m.append(char(ctr));
+    m.append(data.leftJustified(5, '\0', true));
+    return DatalineAdapterSim::canRxData(id, m);
+}
+
+// Answers the queued CONNECT directly, without a line, so that commands get queued.
+inline void connectWithoutLine(CCPAgreement &ccp, quint8 editionMark = 0)
+{
+    ccp.sendConnectCmd();
+    QByteArray data(5, '\0');
+    data[1] = char(editionMark);
+    ccp.readCanData(crm(0, 0, data));
+    ccp.sendCmdListData(); // drops the acknowledged CONNECT
+}
+
+// Lays raw bytes into the mirror, one byte a write.
+inline void putMirror(CCPAgreement &ccp, quint32 addr, const QByteArray &bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i)
+        ccp.writeAdrValue(addr + quint32(i), quint8(bytes.at(i)), 1);
+}
+
+#endif // CCPTESTUTIL_H

@@ -1,0 +1,288 @@
+#include "ccpagreement.h"
+#include "ccptestutil.h"
+#include "appfolder.h"
+#include "dataprocess.h"
+#include "portlister.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using Build = std::function<void(CCPAgreement &)>;
+Q_DECLARE_METATYPE(Build)
+using ByteList = QList<QByteArray>;
+Q_DECLARE_METATYPE(ByteList)
+
+// The command messages the engine builds and how the queue takes them in,
+// checked without a line: the queue is inspected directly.
+class TestCcpCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void croBytes_data();
+    void croBytes();
+    void refusedBuildsNothing_data();
+    void refusedBuildsNothing();
+    void windowEdgesAccepted();
+    void firstCroHasCtrZeroAndCtrWraps();
+    void onlyConnectQueuedWhileDisconnected();
+    void replyMatching_data();
+    void replyMatching();
+    void shortUpReplyFillsMirror();
+    void progress();
+    void datalineTypeSetsBaud_data();
+    void datalineTypeSetsBaud();
+};
+
+void TestCcpCommands::initTestCase()
+{
+    // No port search may find a real device while these run.
+    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+}
+
+void TestCcpCommands::croBytes_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<ByteList>("expected"); // byte 1 holds the offset from the first CTR
+
+    QTest::newRow("CONNECT") << Build([](CCPAgreement &c) { c.sendConnectCmd(); })
+                             << ByteList{QByteArray::fromHex("0100010055555555")};
+    QTest::newRow("SET_MTA") << Build([](CCPAgreement &c) { c.sendSetMtaCmd(0x40009582); })
+                             << ByteList{QByteArray::fromHex("0200000040009582")};
+    QTest::newRow("DNLOAD 2") << Build([](CCPAgreement &c) { c.sendDnloadCmd(QByteArray::fromHex("000c")); })
+                              << ByteList{QByteArray::fromHex("030002000c555555")};
+    QTest::newRow("DNLOAD 5") << Build([](CCPAgreement &c) { c.sendDnloadCmd(QByteArray::fromHex("0102030405")); })
+                              << ByteList{QByteArray::fromHex("0300050102030405")};
+    QTest::newRow("DNLOAD 7 split") << Build([](CCPAgreement &c) { c.sendDnloadCmd(QByteArray::fromHex("01020304050607")); })
+                                    << ByteList{QByteArray::fromHex("0300050102030405"),
+                                                QByteArray::fromHex("0301020607555555")};
+    QTest::newRow("START_STOP") << Build([](CCPAgreement &c) { c.sendStartStopCmd(1, 0, 9); })
+                                << ByteList{QByteArray::fromHex("0600010009550001")};
+    QTest::newRow("DISCONNECT") << Build([](CCPAgreement &c) { c.sendDisconnectCmd(); })
+                                << ByteList{QByteArray::fromHex("0700015501005555")};
+    QTest::newRow("START_STOP_ALL") << Build([](CCPAgreement &c) { c.sendStartStopAllCmd(0); })
+                                    << ByteList{QByteArray::fromHex("0800005555555555")};
+    QTest::newRow("SHORT_UP") << Build([](CCPAgreement &c) { QVERIFY(c.sendShortUploadCmd(0x40009582, 5)); })
+                              << ByteList{QByteArray::fromHex("0f00050040009582")};
+    QTest::newRow("SET_DAQ_PTR") << Build([](CCPAgreement &c) { c.sendSetDaqPtrCmd(0, 9, 0); })
+                                 << ByteList{QByteArray::fromHex("1500000900555555")};
+    QTest::newRow("WRITE_DAQ") << Build([](CCPAgreement &c) { c.sendWriteDaqCmd(0x40000091); })
+                               << ByteList{QByteArray::fromHex("1600010040000091")};
+    QTest::newRow("DNLOAD_6") << Build([](CCPAgreement &c) { c.sendDnload6Cmd(QByteArray::fromHex("a1a2a3a4a5a6")); })
+                              << ByteList{QByteArray::fromHex("2300a1a2a3a4a5a6")};
+    QTest::newRow("write 2 bytes") << Build([](CCPAgreement &c) { c.writeAdrValue(0x40009582, 12, 2); })
+                                   << ByteList{QByteArray::fromHex("0200000040009582"),
+                                               QByteArray::fromHex("030102000c555555")};
+    QTest::newRow("write 6 bytes") << Build([](CCPAgreement &c) { c.writeAdrValue(0x40009000, -2, 6); })
+                                   << ByteList{QByteArray::fromHex("0200000040009000"),
+                                               QByteArray::fromHex("030105ffffffffff"),
+                                               QByteArray::fromHex("030201fe55555555")};
+}
+
+void TestCcpCommands::croBytes()
+{
+    QFETCH(Build, build);
+    QFETCH(ByteList, expected);
+
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    const quint32 first = ccp.commandCounter();
+    build(ccp);
+
+    QCOMPARE(ccp.cmdQueue().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QByteArray cro = expected.at(i);
+        cro[1] = char(first + quint32(cro.at(1)));
+        const CmdItem &item = ccp.cmdQueue().at(i);
+        QCOMPARE(item.cro.toHex(), cro.toHex());
+        QCOMPARE(item.cmd, int(uchar(cro.at(0))));
+        QCOMPARE(item.ctr, uchar(cro.at(1)));
+        QCOMPARE(item.seq, first + quint32(i));
+        QCOMPARE(item.state, uchar(0xFF));
+        QCOMPARE(item.tries, uchar(0));
+    }
+    QCOMPARE(ccp.commandCounter(), first + quint32(expected.size()));
+}
+
+void TestCcpCommands::refusedBuildsNothing_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("debugLine");
+
+    QTest::newRow("SET_MTA below") << Build([](CCPAgreement &c) { c.sendSetMtaCmd(0x3FFFFFFF); })
+                                   << "SetMta-地址越界-address =  1073741823";
+    QTest::newRow("SET_MTA above") << Build([](CCPAgreement &c) { c.sendSetMtaCmd(0x40016800); })
+                                   << "SetMta-地址越界-address =  1073833984";
+    QTest::newRow("WRITE_DAQ outside") << Build([](CCPAgreement &c) { c.sendWriteDaqCmd(0x00400090); })
+                                       << "WriteDAQ-地址越界-address =  4194448";
+    QTest::newRow("SHORT_UP outside") << Build([](CCPAgreement &c) { QVERIFY(!c.sendShortUploadCmd(0x3FFFFFFF, 1)); })
+                                      << QString();
+    QTest::newRow("SHORT_UP size 0") << Build([](CCPAgreement &c) { QVERIFY(!c.sendShortUploadCmd(0x40000000, 0)); })
+                                     << QString();
+    QTest::newRow("SHORT_UP size 6") << Build([](CCPAgreement &c) { QVERIFY(!c.sendShortUploadCmd(0x40000000, 6)); })
+                                     << QString();
+    QTest::newRow("DNLOAD_6 short") << Build([](CCPAgreement &c) { c.sendDnload6Cmd(QByteArray(5, 'x')); })
+                                    << "Dnload6: needs 6 bytes, got 5";
+    QTest::newRow("write 0 bytes") << Build([](CCPAgreement &c) { c.writeAdrValue(0x40009582, 1, 0); }) << QString();
+}
+
+void TestCcpCommands::refusedBuildsNothing()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, debugLine);
+
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    const quint32 counter = ccp.commandCounter();
+    if (!debugLine.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
+    build(ccp);
+    QVERIFY(ccp.cmdQueue().isEmpty());
+    QCOMPARE(ccp.commandCounter(), counter);
+}
+
+void TestCcpCommands::windowEdgesAccepted()
+{
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    QVERIFY(ccp.sendShortUploadCmd(0x400167FF, 1));
+    ccp.sendSetMtaCmd(0x40000000);
+    QCOMPARE(ccp.cmdQueue().size(), 2);
+}
+
+void TestCcpCommands::firstCroHasCtrZeroAndCtrWraps()
+{
+    CCPAgreement ccp;
+    ccp.sendConnectCmd();
+    QCOMPARE(ccp.cmdQueue().size(), 1);
+    QCOMPARE(ccp.cmdQueue().first().ctr, uchar(0));
+    QCOMPARE(ccp.cmdQueue().first().seq, quint32(0));
+
+    // 255 more, dropped while not connected, still count; the 257th wraps to 0.
+    for (int i = 0; i < 255; ++i)
+        ccp.sendStartStopAllCmd(0);
+    QCOMPARE(ccp.commandCounter(), quint32(256));
+    ccp.sendConnectCmd();
+    QCOMPARE(ccp.cmdQueue().size(), 2);
+    QCOMPARE(ccp.cmdQueue().at(1).ctr, uchar(0));
+    QCOMPARE(ccp.cmdQueue().at(1).seq, quint32(256));
+    QCOMPARE(ccp.commandCounter(), quint32(257));
+}
+
+void TestCcpCommands::onlyConnectQueuedWhileDisconnected()
+{
+    CCPAgreement ccp;
+    ccp.sendSetMtaCmd(0x40009582);
+    ccp.sendDnloadCmd(QByteArray::fromHex("01"));
+    ccp.writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 5);
+    QVERIFY(ccp.cmdQueue().isEmpty());
+    QCOMPARE(ccp.commandCounter(), quint32(4));
+    QCOMPARE(ccp.getVarValue(QStringLiteral("Inj_SpeedLim_Max_C")), 5);
+
+    ccp.sendConnectCmd();
+    QCOMPARE(ccp.cmdQueue().size(), 1);
+    QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::Connect));
+}
+
+void TestCcpCommands::replyMatching_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("acknowledged");
+
+    // The head is a SET_MTA whose CTR is 1 (CONNECT took 0).
+    QTest::newRow("matching") << crm(0, 1) << true;
+    QTest::newRow("wrong counter") << crm(0, 2) << false;
+    QTest::newRow("error code") << crm(0x30, 1) << false;
+    QTest::newRow("foreign identifier") << crm(0, 1, QByteArray(5, '\0'), 0x018) << false;
+    QTest::newRow("payload too short") << crm(0, 1).left(14) << false;
+}
+
+void TestCcpCommands::replyMatching()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, acknowledged);
+
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    ccp.sendSetMtaCmd(0x40009582);
+    ccp.readCanData(reply);
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(acknowledged ? 0 : 0xFF));
+}
+
+void TestCcpCommands::shortUpReplyFillsMirror()
+{
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    QVERIFY(ccp.sendShortUploadCmd(0x40009582, 5));
+    const uchar ctr = ccp.cmdQueue().first().ctr;
+    ccp.readCanData(crm(0, ctr, QByteArray::fromHex("0102030405")));
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(0));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(int(ccp.ecuMemMirror().value(0x40009582 + quint32(i))), i + 1);
+    QVERIFY(!ccp.ecuMemMirror().contains(0x40009587));
+
+    // A reply with nothing queued changes nothing.
+    ccp.sendCmdListData();
+    QVERIFY(ccp.cmdQueue().isEmpty());
+    ccp.readCanData(crm(0, ctr, QByteArray::fromHex("0909090909")));
+    QCOMPARE(int(ccp.ecuMemMirror().value(0x40009582)), 1);
+}
+
+void TestCcpCommands::progress()
+{
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    QCOMPARE(ccp.getCmdRunProgress(), 1.0);
+
+    ccp.setProgressStartPos();
+    for (int i = 0; i < 100; ++i)
+        ccp.sendSetDaqPtrCmd(0, 0, 0);
+    ccp.setProgressEndPos();
+    QCOMPARE(ccp.getCmdRunProgress(), 0.01);
+
+    // Acknowledge 50 heads; the 1 ms tick would do the removal, here it is called directly.
+    for (int i = 0; i < 50; ++i) {
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+        ccp.sendCmdListData();
+    }
+    QCOMPARE(ccp.getCmdRunProgress(), 0.51);
+
+    // An empty batch: the end mark lies before the start mark.
+    ccp.setProgressStartPos();
+    ccp.setProgressEndPos();
+    const double s = ccp.commandCounter();
+    QCOMPARE(ccp.getCmdRunProgress(), (0x10000 - s) / (0x10000 - 1));
+}
+
+void TestCcpCommands::datalineTypeSetsBaud_data()
+{
+    QTest::addColumn<QString>("type"); // empty: no config file
+    QTest::addColumn<int>("baud");
+    QTest::newRow("no file") << QString() << 923076;
+    QTest::newRow("wired") << "WIRED" << 923076;
+    QTest::newRow("wireless") << "WIRELESS" << 115200;
+    QTest::newRow("lower case") << "wireless" << 923076;
+}
+
+void TestCcpCommands::datalineTypeSetsBaud()
+{
+    QFETCH(QString, type);
+    QFETCH(int, baud);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!type.isEmpty()) {
+        QSettings config(folder.filePath("config/config.ini"), QSettings::IniFormat);
+        config.setValue("DATALINE/para", type);
+    }
+    AppFolder::setPath(folder.path());
+    CCPAgreement ccp;
+    AppFolder::setPath(QString());
+    QCOMPARE(ccp.link()->configuredBaud(), baud);
+}
+
+QTEST_GUILESS_MAIN(TestCcpCommands)
+#include "tst_ccpcommands.moc"

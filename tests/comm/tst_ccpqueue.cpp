@@ -1,0 +1,247 @@
+#include "ccpagreement.h"
+#include "ccptestutil.h"
+#include "dataprocess.h"
+#include "debuglog.h"
+#include "ecusimulator.h"
+#include "portlister.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Faults = std::function<void(EcuSimulator &)>;
+Q_DECLARE_METATYPE(Faults)
+
+// The command queue against the simulated ECU over a real serial port.
+class TestCcpQueue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void writeGoesOnWire();
+    void longWritesLandInOrder();
+    void pollFillsMirror();
+    void uploadAllVarsMirrorsEcu();
+    void toleratedReplyFaults_data();
+    void toleratedReplyFaults();
+    void refusedHeadWaitsForRepeat_data();
+    void refusedHeadWaitsForRepeat();
+    void silentEcuMakesQueueGiveUp();
+
+private:
+    QList<QByteArray> sentCros(quint8 code) const;
+    QByteArray mirror(quint32 addr, int count) const;
+
+    std::unique_ptr<EcuSimulator> m_sim;
+    std::unique_ptr<DebugLog> m_log;
+    std::unique_ptr<CCPAgreement> m_ccp;
+};
+
+void TestCcpQueue::init()
+{
+    m_sim = std::make_unique<EcuSimulator>();
+    QVERIFY(m_sim->start());
+    m_sim->setLiveValuesRunning(false);
+    const QString port = m_sim->portName();
+    PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
+    m_log = std::make_unique<DebugLog>();
+    m_ccp = std::make_unique<CCPAgreement>();
+    // Only the queue runs here; the connection sequence is driven by hand.
+    m_ccp->runStateTimer()->stop();
+    QVERIFY(m_ccp->link()->openPort(port));
+    m_ccp->sendConnectCmd();
+    QTRY_VERIFY(m_ccp->isConnected());
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+    m_sim->clearLogs();
+}
+
+void TestCcpQueue::cleanup()
+{
+    m_ccp.reset();
+    m_log.reset();
+    m_sim.reset();
+    PortLister::setSource({});
+}
+
+QList<QByteArray> TestCcpQueue::sentCros(quint8 code) const
+{
+    QList<QByteArray> cros;
+    const auto frames = m_sim->canFrames();
+    for (const CanRecord &frame : frames) {
+        if (frame.id == EcuContract::CroCanId && !frame.data.isEmpty() && quint8(frame.data.at(0)) == code)
+            cros.append(frame.data);
+    }
+    return cros;
+}
+
+QByteArray TestCcpQueue::mirror(quint32 addr, int count) const
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(m_ccp->ecuMemMirror().value(addr + quint32(i))));
+    return bytes;
+}
+
+void TestCcpQueue::writeGoesOnWire()
+{
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 12.99);
+    QTRY_COMPARE(m_sim->memoryWrites().size(), 1);
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+
+    const auto frames = m_sim->canFrames();
+    QCOMPARE(frames.size(), 2);
+    const quint8 ctr = quint8(frames.at(0).data.at(1));
+    QCOMPARE(frames.at(0).data.toHex(), QByteArray("02") + QByteArray(1, char(ctr)).toHex() + "000040009582");
+    QCOMPARE(frames.at(1).data.toHex(), QByteArray("03") + QByteArray(1, char(ctr + 1)).toHex() + "02000c555555");
+    QCOMPARE(m_sim->memory(0x40009582, 2), QByteArray::fromHex("000c"));
+    QCOMPARE(mirror(0x40009582, 2), QByteArray::fromHex("000c"));
+}
+
+void TestCcpQueue::longWritesLandInOrder()
+{
+    m_ccp->writeAdrValue(0x40004000, -2, 6);
+    const QString map = QStringLiteral("Ratio_Revi_Map");
+    for (char b : QByteArray::fromHex("0102030405060708"))
+        m_ccp->saveMapValue(uchar(b));
+    m_ccp->writeMapValue(map, 0, 8, 1);
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+
+    QCOMPARE(m_sim->memory(0x40004000, 6), QByteArray::fromHex("fffffffffffe"));
+    const quint32 mapAddr = quint32(m_ccp->getVarAdr(map));
+    QCOMPARE(m_sim->memory(mapAddr, 8), QByteArray::fromHex("0102030405060708"));
+    QCOMPARE(sentCros(CcpCommand::Dnload6).size(), 1);
+}
+
+void TestCcpQueue::pollFillsMirror()
+{
+    const QString name = QStringLiteral("Gas_Fault_Code_All");
+    const quint32 addr = quint32(m_ccp->getVarAdr(name));
+    QByteArray pattern;
+    for (int i = 0; i < 45; ++i)
+        pattern.append(char(0x10 + i));
+    m_sim->setMemory(addr, pattern);
+
+    m_ccp->addPollingOneVar(name);
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+    QCOMPARE(sentCros(CcpCommand::ShortUp).size(), 9);
+    QCOMPARE(mirror(addr, 45).toHex(), pattern.toHex());
+    QCOMPARE(m_ccp->getVarValue(name, 43, 2), 0x3B3C);
+}
+
+void TestCcpQueue::uploadAllVarsMirrorsEcu()
+{
+    QByteArray pattern(int(EcuContract::MemorySize), '\0');
+    for (int i = 0; i < pattern.size(); ++i)
+        pattern[i] = char((i * 7 + i / 256) & 0xFF);
+    m_sim->setMemory(EcuContract::MemoryStart, pattern);
+
+    m_ccp->uploadAllVars();
+    QVERIFY(m_ccp->getCmdRunProgress() < 0.01);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ccp->cmdQueue().isEmpty(), 60000);
+    QCOMPARE(m_ccp->getCmdRunProgress(), 1.0);
+
+    int checked = 0;
+    const auto &table = m_ccp->varTable();
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        const quint32 addr = quint32(it->addr);
+        if (!CCPAgreement::inCcpWindow(addr))
+            continue;
+        QCOMPARE(mirror(addr, it->byte).toHex(), m_sim->memory(addr, it->byte).toHex());
+        ++checked;
+    }
+    QCOMPARE(checked, table.size() - 2); // two older-table entries lie outside the window
+}
+
+void TestCcpQueue::toleratedReplyFaults_data()
+{
+    QTest::addColumn<Faults>("faults");
+    QTest::newRow("duplicate replies") << Faults([](EcuSimulator &s) { s.setDuplicateReply(true); });
+    QTest::newRow("late replies") << Faults([](EcuSimulator &s) { s.setLateReply(40); });
+    QTest::newRow("split frames") << Faults([](EcuSimulator &s) { s.setSplitFrames(true); });
+    QTest::newRow("junk before frames") << Faults([](EcuSimulator &s) { s.setJunkBeforeFrames(true); });
+    QTest::newRow("bad CRC") << Faults([](EcuSimulator &s) { s.setBadCrc(true); });
+}
+
+void TestCcpQueue::toleratedReplyFaults()
+{
+    QFETCH(Faults, faults);
+    faults(*m_sim);
+    const QString name = QStringLiteral("Gas_Fault_Code_All");
+    const quint32 addr = quint32(m_ccp->getVarAdr(name));
+    m_sim->setMemory(addr, QByteArray::fromHex("a1a2a3a4a5a6a7"));
+
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321);
+    m_ccp->addPollingOneVar(name, 0, 7);
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+
+    QCOMPARE(m_sim->memory(0x40009582, 2), QByteArray::fromHex("0141"));
+    QCOMPARE(mirror(addr, 7), QByteArray::fromHex("a1a2a3a4a5a6a7"));
+    // Every command went out once: nothing was repeated or taken twice.
+    QCOMPARE(m_sim->canFrames().size(), 4);
+}
+
+void TestCcpQueue::refusedHeadWaitsForRepeat_data()
+{
+    QTest::addColumn<Faults>("faults");
+    QTest::newRow("error code") << Faults([](EcuSimulator &s) { s.setErrorCode(0x30, CcpCommand::SetMta); });
+    QTest::newRow("wrong counter") << Faults([](EcuSimulator &s) { s.setWrongCounter(true, CcpCommand::SetMta); });
+    QTest::newRow("foreign identifier") << Faults([](EcuSimulator &s) { s.setForeignReplyId(true, CcpCommand::SetMta); });
+}
+
+void TestCcpQueue::refusedHeadWaitsForRepeat()
+{
+    QFETCH(Faults, faults);
+    faults(*m_sim);
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 7);
+
+    QTRY_COMPARE(sentCros(CcpCommand::SetMta).size(), 2);
+    QCOMPARE(sentCros(CcpCommand::SetMta).at(0), sentCros(CcpCommand::SetMta).at(1));
+    QVERIFY(sentCros(CcpCommand::Dnload).isEmpty());
+    QCOMPARE(m_ccp->cmdQueue().first().cmd, int(CcpCommand::SetMta));
+
+    m_sim->clearFaults();
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+    QCOMPARE(m_sim->memory(0x40009582, 2), QByteArray::fromHex("0007"));
+    QCOMPARE(sentCros(CcpCommand::Dnload).size(), 1);
+}
+
+void TestCcpQueue::silentEcuMakesQueueGiveUp()
+{
+    QSignalSpy announced(m_ccp.get(), &CCPAgreement::softRunStateChanged);
+    QList<qint64> sendTimes;
+    QElapsedTimer clock;
+    clock.start();
+    connect(m_sim.get(), &EcuSimulator::canFromHost, this, [&](quint32, const QByteArray &data) {
+        if (quint8(data.at(0)) == CcpCommand::ShortUp)
+            sendTimes.append(clock.elapsed());
+    });
+    m_sim->setSilent(true);
+
+    m_ccp->addPollingOneVar(QStringLiteral("Eng_EngCircleAver_Speed"));
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_ccp->getSoftRunState()), int(LinkLost), 5000);
+
+    QCOMPARE(sendTimes.size(), CCPAgreement::MaxSends);
+    const auto cros = sentCros(CcpCommand::ShortUp);
+    for (const QByteArray &cro : cros)
+        QCOMPARE(cro, cros.first());
+    for (int i = 1; i < sendTimes.size(); ++i)
+        QVERIFY2(sendTimes.at(i) - sendTimes.at(i - 1) >= CCPAgreement::ReplyTimeoutMs - 1,
+                 qPrintable(QStringLiteral("send %1 after %2 ms").arg(i).arg(sendTimes.at(i) - sendTimes.at(i - 1))));
+    QVERIFY(m_ccp->cmdQueue().isEmpty());
+    QVERIFY(!m_ccp->link()->isPortOpen());
+    QVERIFY(!m_ccp->isConnected());
+    QCOMPARE(int(m_ccp->link()->isHandshaked()), 0);
+    QVERIFY(!m_ccp->commandTimer()->isActive());
+    QVERIFY(m_ccp->linkCheckTimer()->isActive());
+    QVERIFY(m_ccp->runStateTimer()->isActive());
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(m_log->count("send data timeout..."), CCPAgreement::MaxSends);
+    QCOMPARE(m_log->count("repeat send cmd data"), CCPAgreement::MaxSends - 1);
+}
+
+QTEST_GUILESS_MAIN(TestCcpQueue)
+#include "tst_ccpqueue.moc"
