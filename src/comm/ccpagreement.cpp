@@ -70,15 +70,19 @@ CCPAgreement::CCPAgreement(QObject *parent)
     connect(sendCmdTimer, &QTimer::timeout, this, &CCPAgreement::sendCmdListData);
     sendCmdTimer->start();
     startSetTimer = newTimer(this, 200);
+    connect(startSetTimer, &QTimer::timeout, this, &CCPAgreement::startSet);
     m_softRunState = PortSearch;
     startSetTimer->start();
     checkDevConnTimer = newTimer(this, 100);
+    connect(checkDevConnTimer, &QTimer::timeout, this, &CCPAgreement::checkDevConn);
     auxTimer = newTimer(this, 10);
     sciTimer = newTimer(this, 10);
     sciSerTimer = newTimer(this, 500);
     serchDevTimer = newTimer(this, 500);
+    connect(serchDevTimer, &QTimer::timeout, this, &CCPAgreement::serchDevTimerTo);
     closeAllTimer = newTimer(this, -1);
     m_checkDAQTimer = newTimer(this, 5000);
+    connect(m_checkDAQTimer, &QTimer::timeout, this, &CCPAgreement::m_checkDAQTimerTo);
     m_processDefaultTimer = newTimer(this, 500);
     SCIReDoTimer = newTimer(this, 50);
 }
@@ -713,6 +717,191 @@ void CCPAgreement::addPollingVar(QString) {}
 void CCPAgreement::delPollingVar(QString) {}
 void CCPAgreement::pollingVar() {}
 void CCPAgreement::closeTesterFile() {}
+
+// ---- the run-state machine and link supervision ----
+
+void CCPAgreement::startSet()
+{
+    qDebug() << "RESTART";
+    // A set-up that makes no progress and gets no replies is given up.
+    if (m_watchdogTicks > 15 && (!m_lastCrmTime.isValid() || m_lastCrmTime.hasExpired(500))) {
+        startSetTimer->stop();
+        m_watchdogTicks = 0;
+        m_softRunState = LinkLost;
+        emit softRunStateChanged();
+        serchDevTimer->start();
+        return;
+    }
+
+    switch (m_softRunState) {
+    case PortSearch:
+        m_link->rescanPorts();
+        m_softRunState = DatalineHandshake;
+        emit softRunStateChanged();
+        if (!sendCmdTimer->isActive())
+            sendCmdTimer->start();
+        break;
+    case DatalineHandshake:
+        ++m_watchdogTicks;
+        if (m_link->isHandshaked() == 1) {
+            m_softRunState = EcuConnect;
+            m_watchdogTicks = 0;
+            emit softRunStateChanged();
+        }
+        break;
+    case EcuConnect:
+        ++m_watchdogTicks;
+        if (m_connected) {
+            m_softRunState = m_bootloadRunState == RestoreAllPending ? Online : DaqConfig;
+            emit softRunStateChanged();
+            setupDaq();
+            m_watchdogTicks = 0;
+        }
+        sendConnectCmd();
+        break;
+    case DaqConfig:
+        ++m_watchdogTicks;
+        if (CmdQueue.isEmpty()) {
+            m_softRunState = DataInit;
+            qDebug() << " m_softRunState = DataInit";
+            emit softRunStateChanged();
+            uploadAllVars();
+            m_watchdogTicks = 0;
+        }
+        break;
+    case DataInit:
+        ++m_watchdogTicks;
+        if (CmdQueue.isEmpty()) {
+            m_softRunState = Online;
+            emit softRunStateChanged();
+            m_watchdogTicks = 0;
+        }
+        break;
+    case Online:
+        startSetTimer->stop();
+        if (m_bootloadRunState == RestoreAllPending || m_bootloadRunState == RestoreRunTimesPending)
+            m_processDefaultTimer->start();
+        sendStartStopCmd(1, 0, lastOdtFor(DaqAddrList.size()));
+        m_checkDAQTimer->start();
+        break;
+    default:
+        break;
+    }
+}
+
+void CCPAgreement::checkDevConn()
+{
+    qDebug() << "ccc";
+    if (m_connected) {
+        checkDevConnTimer->stop();
+        m_softRunState = EcuConnect;
+        startSetTimer->start();
+        CmdQueue.clear();
+        sendCmdTimer->start();
+        return;
+    }
+    if (!m_link->openPort(QString())) {
+        m_softRunState = PortOpenFailed;
+        emit softRunStateChanged();
+        return;
+    }
+    // The queue is stopped here, so this CONNECT is sent by hand and replaced on the next tick.
+    CmdQueue.clear();
+    sendConnectCmd();
+    m_link->sendCanFrame(CmdQueue.last().cro);
+    if (++m_linkCheckAttempts > 10) {
+        qDebug() << "ECU IS DISCONNECTED";
+        m_softRunState = EcuNotAnswering;
+        emit softRunStateChanged();
+        m_linkCheckAttempts = 0;
+    }
+}
+
+void CCPAgreement::serchDevTimerTo()
+{
+    m_link->devSearch();
+    if (m_link->isHandshaked() == 1) {
+        againConnectDev();
+        serchDevTimer->stop();
+    }
+}
+
+void CCPAgreement::againConnectDev()
+{
+    checkDevConnTimer->stop();
+    m_link->closePort();
+    sendCmdTimer->stop();
+    CmdQueue.clear();
+    m_connected = false;
+    m_link->clearHandshake();
+    m_softRunState = PortSearch;
+    startSetTimer->start();
+}
+
+void CCPAgreement::setSoftRunState(int state)
+{
+    m_softRunState = state;
+    emit softRunStateChanged();
+}
+
+// ---- DAQ ----
+
+void CCPAgreement::setupDaq()
+{
+    DaqVarList = {
+        QStringLiteral("Eng_EngCircleAver_Speed"), QStringLiteral("Map_Pressure"),
+        QStringLiteral("Gas_Pressure_Diff"), QStringLiteral("Gas_Pressure"),
+        QStringLiteral("Gas_Temp"), QStringLiteral("Coolant_Temp"),
+        QStringLiteral("Board_Temp"), QStringLiteral("ADInput_VBat_u16"),
+        QStringLiteral("Bank1_ShortTrim"), QStringLiteral("Bank1_LongTrim"),
+        QStringLiteral("Bank2_ShortTrim"), QStringLiteral("Bank2_LongTrim"),
+        QStringLiteral("OBD_MAP_S"), QStringLiteral("OBD_O2_Voltage"),
+        QStringLiteral("Inj_Oil_Time"), QStringLiteral("Inj_Gas_Time"),
+        QStringLiteral("Inj_Oil_Time_New"), QStringLiteral("Inj_Gas_Time_New"),
+        QStringLiteral("ADInput_O2Out_u16"), QStringLiteral("ADInput_O2In_u16"),
+        QStringLiteral("GasPresMeterLev"), QStringLiteral("Fuel_State"),
+        QStringLiteral("SwitchPresMeter"), QStringLiteral("SwitchIndLed"),
+    };
+    DaqAddrList.clear();
+    for (const QString &name : qAsConst(DaqVarList)) {
+        const VarInfo info = VarTable.value(name);
+        for (int i = 0; i < info.byte; ++i)
+            DaqAddrList.append(quint32(info.addr) + quint32(i));
+    }
+    configDaq(DaqAddrList);
+}
+
+bool CCPAgreement::configDaq(QList<quint32> addrs)
+{
+    sendStartStopAllCmd(0);
+    uchar odt = 0;
+    uchar element = 0;
+    for (int i = 0; i < addrs.size(); ++i) {
+        sendSetDaqPtrCmd(0, odt, element);
+        sendWriteDaqCmd(addrs.at(7 * odt + element));
+        if (++element > 6) {
+            element = 0;
+            ++odt;
+        }
+    }
+    return true;
+}
+
+uchar CCPAgreement::lastOdtFor(int byteCount)
+{
+    return uchar(byteCount % 7 == 0 ? byteCount / 7 - 1 : byteCount / 7);
+}
+
+void CCPAgreement::m_checkDAQTimerTo()
+{
+    // Only a running connection restarts DAQ; during set-up the restart could
+    // fall between the commands that configure the list.
+    if (m_softRunState != Online)
+        return;
+    if (m_lastDtoTime.isValid() && !m_lastDtoTime.hasExpired(1000))
+        return;
+    sendStartStopCmd(1, 0, lastOdtFor(DaqAddrList.size()));
+}
 
 char CCPAgreement::getSoftRunState() const
 {

@@ -131,6 +131,13 @@ public:
     void loadVarTable(uchar which);
     void uploadAllVars();
 
+    Q_INVOKABLE void setSoftRunState(int state);
+    Q_INVOKABLE void againConnectDev();
+    void setupDaq();
+    bool configDaq(QList<quint32> addrs);
+    // Number of the last ODT that n DAQ bytes fill, seven to an ODT.
+    static uchar lastOdtFor(int byteCount);
+
     char getSoftRunState() const;
     uchar getBootloadRunState() const;
 
@@ -146,9 +153,12 @@ public:
     const QMap<quint32, uchar> &ecuMemMirror() const { return EcuMemMirror; }
     const QList<QString> &paramNameList() const { return ParamNameList; }
     const QList<QString> &daqVarList() const { return DaqVarList; }
+    const QList<quint32> &daqAddrList() const { return DaqAddrList; }
     QTimer *commandTimer() const { return sendCmdTimer; }
     QTimer *runStateTimer() const { return startSetTimer; }
     QTimer *linkCheckTimer() const { return checkDevConnTimer; }
+    QTimer *portResearchTimer() const { return serchDevTimer; }
+    QTimer *daqCheckTimer() const { return m_checkDAQTimer; }
 
 signals:
     void connectStateChanged();
@@ -160,6 +170,10 @@ public slots:
     void readCanData(QByteArray data);
     void pollingVar();
     void sendCmdListData();
+    void startSet();
+    void checkDevConn();
+    void serchDevTimerTo();
+    void m_checkDAQTimerTo();
 
 private:
     void applyDatalineType();
@@ -198,6 +212,8 @@ private:
     QElapsedTimer m_lastDtoTime; // invalid until the first DTO
     QElapsedTimer m_lastCrmTime; // invalid until the first reply
     QByteArray MapWriteBuffer;
+    int m_watchdogTicks = 0;     // startSet ticks in states 1 to 4 without progress
+    int m_linkCheckAttempts = 0; // CONNECTs sent by the link check
 
     // Firmware download state; the download itself drives these.
     bool m_markerPhase = false;

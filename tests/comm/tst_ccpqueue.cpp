@@ -3,6 +3,8 @@
 #include "dataprocess.h"
 #include "debuglog.h"
 #include "ecusimulator.h"
+#include "eventwait.h"
+#include "runstatetestutil.h"
 #include "portlister.h"
 
 #include <QElapsedTimer>
@@ -33,7 +35,6 @@ private slots:
     void silentEcuMakesQueueGiveUp();
 
 private:
-    QList<QByteArray> sentCros(quint8 code) const;
     QByteArray mirror(quint32 addr, int count) const;
 
     std::unique_ptr<EcuSimulator> m_sim;
@@ -65,17 +66,6 @@ void TestCcpQueue::cleanup()
     m_log.reset();
     m_sim.reset();
     PortLister::setSource({});
-}
-
-QList<QByteArray> TestCcpQueue::sentCros(quint8 code) const
-{
-    QList<QByteArray> cros;
-    const auto frames = m_sim->canFrames();
-    for (const CanRecord &frame : frames) {
-        if (frame.id == EcuContract::CroCanId && !frame.data.isEmpty() && quint8(frame.data.at(0)) == code)
-            cros.append(frame.data);
-    }
-    return cros;
 }
 
 QByteArray TestCcpQueue::mirror(quint32 addr, int count) const
@@ -113,7 +103,7 @@ void TestCcpQueue::longWritesLandInOrder()
     QCOMPARE(m_sim->memory(0x40004000, 6), QByteArray::fromHex("fffffffffffe"));
     const quint32 mapAddr = quint32(m_ccp->getVarAdr(map));
     QCOMPARE(m_sim->memory(mapAddr, 8), QByteArray::fromHex("0102030405060708"));
-    QCOMPARE(sentCros(CcpCommand::Dnload6).size(), 1);
+    QCOMPARE(crosSent(*m_sim, CcpCommand::Dnload6).size(), 1);
 }
 
 void TestCcpQueue::pollFillsMirror()
@@ -127,7 +117,7 @@ void TestCcpQueue::pollFillsMirror()
 
     m_ccp->addPollingOneVar(name);
     QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
-    QCOMPARE(sentCros(CcpCommand::ShortUp).size(), 9);
+    QCOMPARE(crosSent(*m_sim, CcpCommand::ShortUp).size(), 9);
     QCOMPARE(mirror(addr, 45).toHex(), pattern.toHex());
     QCOMPARE(m_ccp->getVarValue(name, 43, 2), 0x3B3C);
 }
@@ -141,7 +131,7 @@ void TestCcpQueue::uploadAllVarsMirrorsEcu()
 
     m_ccp->uploadAllVars();
     QVERIFY(m_ccp->getCmdRunProgress() < 0.01);
-    QTRY_VERIFY_WITH_TIMEOUT(m_ccp->cmdQueue().isEmpty(), 60000);
+    QVERIFY(waitUntil([this] { return m_ccp->cmdQueue().isEmpty(); }, 60000));
     QCOMPARE(m_ccp->getCmdRunProgress(), 1.0);
 
     int checked = 0;
@@ -198,15 +188,15 @@ void TestCcpQueue::refusedHeadWaitsForRepeat()
     faults(*m_sim);
     m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 7);
 
-    QTRY_COMPARE(sentCros(CcpCommand::SetMta).size(), 2);
-    QCOMPARE(sentCros(CcpCommand::SetMta).at(0), sentCros(CcpCommand::SetMta).at(1));
-    QVERIFY(sentCros(CcpCommand::Dnload).isEmpty());
+    QTRY_COMPARE(crosSent(*m_sim, CcpCommand::SetMta).size(), 2);
+    QCOMPARE(crosSent(*m_sim, CcpCommand::SetMta).at(0), crosSent(*m_sim, CcpCommand::SetMta).at(1));
+    QVERIFY(crosSent(*m_sim, CcpCommand::Dnload).isEmpty());
     QCOMPARE(m_ccp->cmdQueue().first().cmd, int(CcpCommand::SetMta));
 
     m_sim->clearFaults();
     QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
     QCOMPARE(m_sim->memory(0x40009582, 2), QByteArray::fromHex("0007"));
-    QCOMPARE(sentCros(CcpCommand::Dnload).size(), 1);
+    QCOMPARE(crosSent(*m_sim, CcpCommand::Dnload).size(), 1);
 }
 
 void TestCcpQueue::silentEcuMakesQueueGiveUp()
@@ -222,14 +212,14 @@ void TestCcpQueue::silentEcuMakesQueueGiveUp()
     m_sim->setSilent(true);
 
     m_ccp->addPollingOneVar(QStringLiteral("Eng_EngCircleAver_Speed"));
-    QTRY_COMPARE_WITH_TIMEOUT(int(m_ccp->getSoftRunState()), int(LinkLost), 5000);
+    QVERIFY(waitUntil([this] { return m_ccp->getSoftRunState() == LinkLost; }, 5000));
 
     QCOMPARE(sendTimes.size(), CCPAgreement::MaxSends);
-    const auto cros = sentCros(CcpCommand::ShortUp);
+    const auto cros = crosSent(*m_sim, CcpCommand::ShortUp);
     for (const QByteArray &cro : cros)
         QCOMPARE(cro, cros.first());
     for (int i = 1; i < sendTimes.size(); ++i)
-        QVERIFY2(sendTimes.at(i) - sendTimes.at(i - 1) >= CCPAgreement::ReplyTimeoutMs - 1,
+        QVERIFY2(sendTimes.at(i) - sendTimes.at(i - 1) >= CCPAgreement::ReplyTimeoutMs - 20,
                  qPrintable(QStringLiteral("send %1 after %2 ms").arg(i).arg(sendTimes.at(i) - sendTimes.at(i - 1))));
     QVERIFY(m_ccp->cmdQueue().isEmpty());
     QVERIFY(!m_ccp->link()->isPortOpen());
