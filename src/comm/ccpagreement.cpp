@@ -3,9 +3,13 @@
 #include "appfolder.h"
 #include "dataprocess.h"
 #include "ecucontract.h"
+#include "paramsetcodec.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
@@ -89,10 +93,77 @@ CCPAgreement::CCPAgreement(QObject *parent)
 
 CCPAgreement::~CCPAgreement() = default;
 
+// ---- settings, language and folders ----
+
+namespace {
+const QString ConfigFile = QStringLiteral("config/config.ini");
+const QString DatalineKey = QStringLiteral("DATALINE/para");
+const QString LanguageFile = QStringLiteral("language/lang.ini");
+const QString LanguageKey = QStringLiteral("LANGUAGE/lang");
+} // namespace
+
+QString CCPAgreement::readSetting(const QString &file, const QString &key) const
+{
+    QSettings settings(AppFolder::filePath(file), QSettings::IniFormat);
+    return settings.value(key).toString();
+}
+
+bool CCPAgreement::writeSetting(const QString &file, const QString &key, const QString &value) const
+{
+    QSettings settings(AppFolder::filePath(file), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString CCPAgreement::getAppPath()
+{
+    return AppFolder::path();
+}
+
+QString CCPAgreement::getLanguage()
+{
+    return readSetting(LanguageFile, LanguageKey);
+}
+
+bool CCPAgreement::setLanguage(QString strLanguage)
+{
+    const bool written = writeSetting(LanguageFile, LanguageKey, strLanguage);
+    QCoreApplication::installTranslator(&m_translator);
+    return written;
+}
+
+QString CCPAgreement::getDatalineType()
+{
+    return readSetting(ConfigFile, DatalineKey);
+}
+
+bool CCPAgreement::setDatalineType(QString strDatalineType)
+{
+    return writeSetting(ConfigFile, DatalineKey, strDatalineType);
+}
+
+bool CCPAgreement::setDatalineBaude(int mBaude)
+{
+    m_link->setBaud(mBaude);
+    return true;
+}
+
+// There is no Windows version to report on this platform.
+int CCPAgreement::getOSVersion()
+{
+    return 0;
+}
+
+void CCPAgreement::openDir(QString dirname)
+{
+    // The path goes to the file manager as one argument, never through a shell.
+    QProcess::startDetached(QStringLiteral("xdg-open"), {AppFolder::filePath(dirname)});
+}
+
 void CCPAgreement::applyDatalineType()
 {
-    QSettings settings(AppFolder::filePath(QStringLiteral("config/config.ini")), QSettings::IniFormat);
-    const QString type = settings.value(QStringLiteral("DATALINE/para")).toString();
+    const QString type = getDatalineType();
     if (type == QLatin1String("WIRED"))
         m_link->setBaud(DataProcess::DatalineBaud);
     else if (type == QLatin1String("WIRELESS"))
@@ -568,7 +639,7 @@ int CCPAgreement::getVarValue(QString varName, qint32 offset, uchar byte, int in
     const quint32 addr = quint32(it->addr) + quint32(offset);
     int value = it->isSigned ? signedValue(addr, byte) : getAdrValue(addr, qint8(byte));
     if (varName == CrankAngleMap)
-        value -= CrankAngleOffset;
+        value = int(quint32(value) - quint32(CrankAngleOffset)); // wraps instead of overflowing
     return value;
 }
 
@@ -717,6 +788,214 @@ void CCPAgreement::addPollingVar(QString) {}
 void CCPAgreement::delPollingVar(QString) {}
 void CCPAgreement::pollingVar() {}
 void CCPAgreement::closeTesterFile() {}
+
+// ---- parameter sets ----
+
+bool CCPAgreement::saveParamSet(QString file)
+{
+    QByteArray text;
+    for (const QString &name : qAsConst(ParamNameList)) {
+        const auto it = VarTable.constFind(name);
+        if (it == VarTable.constEnd()) {
+            qDebug() << "Not ===============================" << name;
+            text += ParamSetCodec::formatLine(name, {0});
+            continue;
+        }
+        QVector<qint32> values;
+        if (it->byte > 4) {
+            const auto pieces = ParamSetCodec::pieces(it->byte);
+            for (const ParamPiece &piece : pieces)
+                values.append(getVarValue(name, piece.offset, uchar(piece.bytes)));
+        } else {
+            values.append(getVarValue(name));
+        }
+        text += ParamSetCodec::formatLine(name, values);
+    }
+
+    // Written beside the target and renamed over it only when complete, so a
+    // failed save never destroys the set that was there.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(ParamSetCodec::encode(text)) < 0 || !out.commit()) {
+        qDebug() << "saveParamSet:" << file << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CCPAgreement::loadParamSet(QString file)
+{
+    return loadParamSet(file, QString());
+}
+
+bool CCPAgreement::loadParamSet(QString file, QString varName)
+{
+    QByteArray text;
+    QString error;
+    QFile in(file);
+    const bool readable = in.open(QIODevice::ReadOnly);
+    if (!readable)
+        error = in.errorString();
+    if (readable && ParamSetCodec::decode(in.readAll(), &text, &error) && text.isEmpty())
+        error = QStringLiteral("nothing in the file");
+    if (!readable || !error.isEmpty()) {
+        qDebug() << "loadParamSet:" << file << error;
+        setProgressStartPos();
+        setProgressEndPos();
+        return false;
+    }
+
+    QStringList badLines;
+    QVector<ParamLine> lines = ParamSetCodec::parseText(text, &badLines);
+    for (const QString &bad : qAsConst(badLines))
+        qDebug() << "loadParamSet: line skipped:" << bad;
+    // A whole set holds only what a save writes; anything else in a file (a command
+    // variable, say) is not for a set to write.
+    const auto wanted = [&](const ParamLine &line) {
+        if (!VarTable.contains(line.name))
+            return false;
+        return varName.isEmpty() ? ParamNameList.contains(line.name) : line.name == varName;
+    };
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const ParamLine &line) { return !wanted(line); }),
+                lines.end());
+
+    setProgressStartPos();
+    for (const ParamLine &line : qAsConst(lines)) {
+        const int bytes = VarTable.value(line.name).byte;
+        if (bytes > 4) {
+            const auto pieces = ParamSetCodec::pieces(bytes);
+            for (int i = 0; i < pieces.size() && i < line.values.size(); ++i)
+                writeVarValue(line.name, pieces.at(i).offset, uchar(pieces.at(i).bytes), line.values.at(i));
+        } else {
+            writeVarValue(line.name, line.values.first());
+        }
+    }
+    for (const ParamLine &line : qAsConst(lines))
+        addPollingOneVar(line.name);
+    setProgressEndPos();
+    return true;
+}
+
+QString CCPAgreement::factorySetFor(int fuelType, int hardwareGroup)
+{
+    static const QList<int> cngGroups = {9, 8, 6, 5, 3, 2, 4};
+    static const QList<int> lpgGroups = {9, 8, 6, 5, 3, 2};
+    const bool lpg = fuelType == 1;
+    const QList<int> &groups = lpg ? lpgGroups : cngGroups;
+    const int group = groups.contains(hardwareGroup) ? hardwareGroup : 1;
+    return QStringLiteral(":/default_%1_%2.set").arg(lpg ? QStringLiteral("LPG") : QStringLiteral("CNG")).arg(group);
+}
+
+void CCPAgreement::loadFactoryParamSet(int fueltype)
+{
+    const int group = getVarValue(QStringLiteral("HardwareVer")) / 100;
+    const QString local = AppFolder::filePath(QStringLiteral("default_CNG_1.set"));
+    if (QFile::exists(local))
+        loadParamSet(local);
+    QString chosen;
+    if (fueltype == 0 || fueltype == 1) {
+        chosen = factorySetFor(fueltype, group);
+    } else if (fueltype == 2) {
+        chosen = QStringLiteral(":/default_CNG_6.set");
+    } else {
+        writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
+        chosen = factorySetFor(0, group);
+    }
+    loadParamSet(chosen);
+}
+
+void CCPAgreement::loadFactoryParamSet(QString varName)
+{
+    int fuel = getVarValue(QStringLiteral("Eng_Fuel_Type_C"));
+    const int group = getVarValue(QStringLiteral("HardwareVer")) / 100;
+    if (fuel != 0 && fuel != 1) {
+        writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
+        fuel = 0;
+    }
+    loadParamSet(factorySetFor(fuel, group), varName);
+}
+
+void CCPAgreement::loadCurParamSet()
+{
+    const QString leftover = AppFolder::filePath(QStringLiteral("QtGraphicalEffects/RadialBlurPa.qml"));
+    if (m_bootloadRunState == RestoreAll) {
+        loadParamSet(leftover);
+    } else if (m_bootloadRunState == RestoreRunTimes) {
+        qDebug() << "m_bootloadRunState == 4";
+        loadParamSet(leftover, QStringLiteral("Gas_Run_Time"));
+        loadParamSet(leftover, QStringLiteral("Fuel_Run_Time"));
+    }
+    QFile::remove(leftover);
+}
+
+// ---- fault-code texts ----
+
+namespace {
+constexpr int GasFaultSlots = 45;
+constexpr int ObdFaultSlots = 12;
+
+// The fault-text resource for a kind of lookup in a language; empty when there is none.
+QString faultTextResource(int type, const QString &language)
+{
+    if (type == 1) {
+        return language == QLatin1String("LG_CN") ? QStringLiteral(":/obdDiagnosis")
+                                                   : QStringLiteral(":/obdDiagnosis_en");
+    }
+    if (type != 0 && type != 2)
+        return QString();
+    if (language == QLatin1String("LG_EN") || language == QLatin1String("LG_TU"))
+        return QStringLiteral(":/selfDiagnosis_en");
+    if (language == QLatin1String("LG_RU"))
+        return QStringLiteral(":/selfDiagnosis_ru");
+    if (language == QLatin1String("LG_SP"))
+        return QStringLiteral(":/selfDiagnosis_sp");
+    // Without a chosen language the interface speaks Chinese, and so do its fault texts.
+    return QStringLiteral(":/selfDiagnosis");
+}
+} // namespace
+
+QString CCPAgreement::getDiagnosisCode(int type, int id)
+{
+    int code = 0;
+    if ((type == 0 || type == 2) && id >= 0 && id < GasFaultSlots) {
+        const QString variable = type == 0 ? QStringLiteral("Gas_Fault_Code_All_Old") : QStringLiteral("Gas_Fault_Code_All");
+        code = getVarValue(variable, id, 1);
+    } else if (type == 1 && id >= 0 && id < ObdFaultSlots) {
+        code = getVarValue(QStringLiteral("obdDiagnosis"), 2 * id, 2);
+    }
+
+    QFile texts(faultTextResource(type, getLanguage()));
+    if (!texts.open(QIODevice::ReadOnly)) {
+        qDebug() << "getDiagnosisCode:" << texts.errorString();
+        m_jsonWriter.stringify(QVariantMap{{QStringLiteral("ok"), false}});
+        return m_jsonWriter.result();
+    }
+
+    QString shortCode;
+    QString text;
+    bool found = false;
+    bool firstLine = true;
+    while (code != 0 && !texts.atEnd()) {
+        QByteArray line = texts.readLine();
+        if (firstLine && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        firstLine = false;
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(':'));
+        if (fields.first().toInt(nullptr, 16) != code)
+            continue;
+        shortCode = fields.value(1);
+        text = fields.value(2);
+        found = true;
+        break;
+    }
+    if (!found && type == 1 && code != 0) {
+        shortCode = QStringLiteral("P") + QString::number(code, 16);
+        text = tr("未知故障");
+    }
+    m_jsonWriter.stringify(QVariantMap{{QStringLiteral("errorCode"), shortCode},
+                                       {QStringLiteral("errorString"), text},
+                                       {QStringLiteral("ok"), true}});
+    return m_jsonWriter.result();
+}
 
 // ---- the run-state machine and link supervision ----
 

@@ -111,8 +111,23 @@ public:
     Q_INVOKABLE void writeVarValue(QString varName, double value);
     Q_INVOKABLE void writeVarValue(QString varName, qint32 offset, uchar byte, double value);
 
+    Q_INVOKABLE bool loadParamSet(QString file, QString varName);
+    Q_INVOKABLE bool loadParamSet(QString file);
+    Q_INVOKABLE void loadCurParamSet();
+    Q_INVOKABLE bool saveParamSet(QString file);
+    Q_INVOKABLE void loadFactoryParamSet(int fueltype);
+    Q_INVOKABLE void loadFactoryParamSet(QString varName);
+
     Q_INVOKABLE void loadParamStartCntSet();
     Q_INVOKABLE void loadParamStopCntSet();
+
+    Q_INVOKABLE bool setLanguage(QString strLanguage);
+    Q_INVOKABLE QString getLanguage();
+    Q_INVOKABLE QString getAppPath();
+    Q_INVOKABLE bool setDatalineType(QString strDatalineType);
+    Q_INVOKABLE QString getDatalineType();
+
+    Q_INVOKABLE QString getDiagnosisCode(int type, int id);
 
     Q_INVOKABLE double getCmdRunProgress();
     Q_INVOKABLE void setProgressStartPos();
@@ -132,7 +147,10 @@ public:
     void uploadAllVars();
 
     Q_INVOKABLE void setSoftRunState(int state);
+    Q_INVOKABLE bool setDatalineBaude(int mBaude);
     Q_INVOKABLE void againConnectDev();
+    Q_INVOKABLE int getOSVersion();
+    Q_INVOKABLE void openDir(QString dirname);
     void setupDaq();
     bool configDaq(QList<quint32> addrs);
     // Number of the last ODT that n DAQ bytes fill, seven to an ODT.
@@ -177,7 +195,10 @@ public slots:
 
 private:
     void applyDatalineType();
+    QString readSetting(const QString &file, const QString &key) const;
+    bool writeSetting(const QString &file, const QString &key, const QString &value) const;
     void fillParamNameList();
+    QString factorySetFor(int fuelType, int hardwareGroup);
     void giveUp();
     quint8 nextCtr();
     QByteArray newCro(uchar code);

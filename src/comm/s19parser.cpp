@@ -1,0 +1,338 @@
+#include "s19parser.h"
+
+#include "appfolder.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+namespace {
+// Address bytes of the record types S0..S9; S4 is reserved and has none we know of.
+constexpr int RecordAddressBytes[10] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
+constexpr quint64 AddressSpace = Q_UINT64_C(0x100000000);
+constexpr int HeaderLength = 18;
+
+bool isHex(const QByteArray &text)
+{
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+// Removes LF or CR LF and nothing else.
+QByteArray withoutLineEnd(QByteArray line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+QByteArray hex8(quint32 value)
+{
+    return QByteArray::number(value, 16).rightJustified(8, '0').toUpper();
+}
+
+quint32 hexField(const QByteArray &digits)
+{
+    return qFromBigEndian<quint32>(QByteArray::fromHex(digits).constData());
+}
+} // namespace
+
+S19Parser::S19Parser(const QString &file)
+    : workPath(AppFolder::filePath(QStringLiteral("language/lang.qml")))
+    , firmwarePath(file)
+{
+    bool ok = false;
+    const char *failureLine = nullptr;
+    if (file.endsWith(QLatin1String("s19"))) {
+        ok = parseS19();
+        failureLine = "Parse s19 file error. Maybe it is empty or its format is not correct.";
+    } else if (file.endsWith(QLatin1String("fw"))) {
+        ok = parseFw();
+        failureLine = "Parse fw file error. Maybe it is empty or its format is not correct.";
+    } else {
+        ok = fail(tr("%1 is neither an .s19 nor an .fw file.").arg(file));
+        failureLine = "Parse pro file error. Maybe it is empty or its format is not correct.";
+    }
+    if (!ok) {
+        // Nothing of a refused file may reach the ECU, not even as progress.
+        total = 0;
+        qDebug("%s", failureLine);
+    }
+}
+
+S19Parser::~S19Parser() = default;
+
+bool S19Parser::hasError() const
+{
+    return !errorText.isEmpty();
+}
+
+QString S19Parser::errorString() const
+{
+    return errorText;
+}
+
+bool S19Parser::fail(const QString &error)
+{
+    errorText = error;
+    qDebug().noquote() << error;
+    return false;
+}
+
+bool S19Parser::failWorkFile(const QString &reason)
+{
+    return fail(tr("Cannot write the work file %1: %2").arg(workPath, reason));
+}
+
+bool S19Parser::openFirmware(QFile &firmware)
+{
+    if (firmware.open(QIODevice::ReadOnly))
+        return true;
+    qDebug("reader.open fail");
+    return fail(tr("Cannot open the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+}
+
+bool S19Parser::openWorkFile(QSaveFile &out)
+{
+    const QString folder = QFileInfo(workPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failWorkFile(tr("the folder %1 cannot be created").arg(folder));
+    if (!out.open(QIODevice::WriteOnly))
+        return failWorkFile(out.errorString());
+    return true;
+}
+
+bool S19Parser::finishWorkFile(QSaveFile &out, S19Block &pending)
+{
+    writeBlock(out, pending);
+    if (total == 0)
+        return fail(tr("%1 holds nothing to flash.").arg(firmwarePath));
+    // Until the commit the old work file stays as it was.
+    if (!out.commit())
+        return failWorkFile(out.errorString());
+    return true;
+}
+
+void S19Parser::writeBlock(QSaveFile &out, S19Block &pending)
+{
+    if (pending.length > 0) {
+        out.write(hex8(pending.address) + "  " + hex8(pending.length) + "\r\n");
+        out.write(pending.data.toHex().toUpper() + "\r\n");
+        total += qint32(pending.length);
+    }
+    pending.address += pending.length;
+    pending.length = 0;
+    pending.data.clear();
+}
+
+void S19Parser::startBlock(QSaveFile &out, S19Block &pending, quint32 address)
+{
+    writeBlock(out, pending);
+    pending.address = address;
+}
+
+bool S19Parser::addData(QSaveFile &out, S19Block &pending, quint32 address, const QByteArray &bytes)
+{
+    // Bytes that would wrap round to address 0 would be flashed to the wrong place.
+    if (quint64(address) + quint64(bytes.size()) > AddressSpace)
+        return fail(tr("Data at 0x%1 in %2 run past the end of the address space.")
+                            .arg(QString::fromLatin1(hex8(address)), firmwarePath));
+    if (bytes.isEmpty())
+        return true;
+    if (quint64(pending.address) + pending.length != address)
+        startBlock(out, pending, address);
+    for (int offset = 0; offset < bytes.size();) {
+        if (pending.length == S19Block::MaxLength)
+            writeBlock(out, pending);
+        const int take = qMin(bytes.size() - offset, int(S19Block::MaxLength - pending.length));
+        pending.data.append(bytes.constData() + offset, take);
+        pending.length += quint32(take);
+        offset += take;
+    }
+    return true;
+}
+
+bool S19Parser::parseS19()
+{
+    QFile firmware(firmwarePath);
+    QSaveFile out(workPath);
+    if (!openFirmware(firmware) || !openWorkFile(out))
+        return false;
+
+    S19Block pending;
+    int lineNumber = 0;
+    for (QByteArray line = firmware.readLine(); !line.isEmpty(); line = firmware.readLine()) {
+        ++lineNumber;
+        line = line.trimmed();
+        // Blank lines and text that is not a record carry nothing.
+        if (line.size() < 2 || line.at(0) != 'S' || line.at(1) < '0' || line.at(1) > '9')
+            continue;
+        const auto where = [&] {
+            return tr("Record %1 (line %2) of %3").arg(QString::fromLatin1(line.left(2))).arg(lineNumber).arg(firmwarePath);
+        };
+        const QByteArray digits = line.mid(2);
+        if (!isHex(digits))
+            return fail(tr("%1 holds characters that are not hexadecimal.").arg(where()));
+        const QByteArray bytes = QByteArray::fromHex(digits);
+        const int count = bytes.isEmpty() ? 0 : quint8(bytes.at(0));
+        if (bytes.isEmpty() || digits.size() != 2 * (count + 1))
+            return fail(tr("%1 does not hold as many bytes as its count says.").arg(where()));
+        const int type = line.at(1) - '0';
+        const int addressBytes = RecordAddressBytes[type];
+        if (count < addressBytes + 1)
+            return fail(tr("%1 has a count too small for its address and checksum.").arg(where()));
+        quint8 sum = 0;
+        for (const char byte : bytes)
+            sum += quint8(byte);
+        if (sum != 0xFF)
+            return fail(tr("%1 has a wrong checksum.").arg(where()));
+        if (type < 1 || type > 3)
+            continue;
+        quint32 address = 0;
+        for (int i = 1; i <= addressBytes; ++i)
+            address = (address << 8) | quint8(bytes.at(i));
+        if (!addData(out, pending, address, bytes.mid(1 + addressBytes, count - addressBytes - 1)))
+            return false;
+    }
+    if (firmware.error() != QFileDevice::NoError)
+        return fail(tr("Cannot read the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+    return finishWorkFile(out, pending);
+}
+
+bool S19Parser::parseFw()
+{
+    QFile firmware(firmwarePath);
+    if (!openFirmware(firmware))
+        return false;
+
+    // The decoded block text is checked block by block like the work file, so
+    // it is kept on disk rather than in memory.
+    QTemporaryFile text;
+    if (!text.open())
+        return fail(tr("Cannot create a temporary file: %1").arg(text.errorString()));
+    int lineNumber = 0;
+    for (QByteArray line = withoutLineEnd(firmware.readLine()); !line.isEmpty();
+         line = withoutLineEnd(firmware.readLine())) {
+        ++lineNumber;
+        const auto decoded = QByteArray::fromBase64Encoding(line, QByteArray::AbortOnBase64DecodingErrors);
+        // Qt lets a single dangling character through as nothing.
+        if (!decoded || line.size() % 4 == 1)
+            return fail(tr("Line %1 of %2 is not Base64.").arg(lineNumber).arg(firmwarePath));
+        const QByteArray piece = *decoded;
+        const int nul = piece.indexOf('\0');
+        text.write(nul < 0 ? piece : piece.left(nul));
+    }
+    if (firmware.error() != QFileDevice::NoError)
+        return fail(tr("Cannot read the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+    if (!text.seek(0))
+        return fail(tr("Cannot read back the temporary file: %1").arg(text.errorString()));
+
+    QSaveFile out(workPath);
+    if (!openWorkFile(out))
+        return false;
+    S19Block pending;
+    S19Block block;
+    while (readHeader(text, firmwarePath, block)) {
+        if (!readData(text, firmwarePath, block))
+            return false;
+        // Each block of the file keeps its own start, even when it follows on.
+        startBlock(out, pending, block.address);
+        if (!addData(out, pending, block.address, block.data))
+            return false;
+    }
+    return !hasError() && finishWorkFile(out, pending);
+}
+
+bool S19Parser::readHeader(QIODevice &in, const QString &source, S19Block &block)
+{
+    if (in.atEnd())
+        return false;
+    const QByteArray line = withoutLineEnd(in.readLine());
+    headerLine = QString::fromLatin1(line);
+    if (line.size() != HeaderLength || line.mid(8, 2) != "  " || !isHex(line.left(8)) || !isHex(line.mid(10)))
+        return fail(tr("Malformed block header \"%1\" in %2.").arg(headerLine, source));
+    block.address = hexField(line.left(8));
+    block.length = hexField(line.mid(10));
+    return true;
+}
+
+bool S19Parser::readData(QIODevice &in, const QString &source, S19Block &block)
+{
+    const QByteArray line = in.atEnd() ? QByteArray() : withoutLineEnd(in.readLine());
+    if (quint64(line.size()) != 2 * quint64(block.length) || !isHex(line))
+        return fail(tr("The data line of block \"%1\" in %2 does not hold its %3 bytes in hexadecimal.")
+                            .arg(headerLine, source)
+                            .arg(block.length));
+    block.data = QByteArray::fromHex(line);
+    return true;
+}
+
+bool S19Parser::nextBlock(S19Block &block)
+{
+    block = S19Block();
+    if (hasError())
+        return false;
+    if (chunkSize < 1) {
+        close();
+        return fail(tr("The chunk size %1 is not positive.").arg(chunkSize));
+    }
+    if (blocksRead == 0 && !workFile) {
+        workFile = std::make_unique<QFile>(workPath);
+        if (!workFile->open(QIODevice::ReadOnly)) {
+            const QString reason = workFile->errorString();
+            workFile.reset();
+            return fail(tr("Cannot read the work file %1: %2").arg(workPath, reason));
+        }
+    }
+    if (!workFile)
+        return false;
+
+    S19Block next;
+    do {
+        ++blocksRead;
+        const bool read = readHeader(*workFile, workPath, next)
+                && (next.length <= S19Block::MaxLength
+                    || fail(tr("Block \"%1\" in %2 is longer than %3 bytes.").arg(headerLine, workPath).arg(S19Block::MaxLength)))
+                && readData(*workFile, workPath, next);
+        if (!read) {
+            close();
+            return false;
+        }
+    } while (next.length == 0);
+    chunkCount = 0;
+    next.valid = true;
+    block = next;
+    return true;
+}
+
+bool S19Parser::nextChunk(S19Block &block, S19Chunk &chunk)
+{
+    if (!block.valid || chunkSize < 1)
+        return false;
+    const quint32 offset = quint32(chunkCount) * quint32(chunkSize);
+    if (offset >= block.length) {
+        block.valid = false;
+        return false;
+    }
+    chunk.address = block.address + offset;
+    chunk.size = qMin(quint32(chunkSize), block.length - offset);
+    chunk.data = block.data.mid(int(offset), int(chunk.size));
+    ++chunkCount;
+    if (offset + chunk.size == block.length)
+        block.valid = false;
+    return true;
+}
+
+void S19Parser::close()
+{
+    workFile.reset();
+}

@@ -1,0 +1,320 @@
+#include "appfolder.h"
+#include "ccpagreement.h"
+#include "ccptestutil.h"
+#include "debuglog.h"
+#include "ecusimulator.h"
+#include "eventwait.h"
+#include "paramsetcodec.h"
+#include "runstatetestutil.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// The bytes of every parameter-set variable, as the mirror holds them.
+QByteArray paramBytes(const CCPAgreement &ccp)
+{
+    QByteArray all;
+    for (const QString &name : ccp.paramNameList()) {
+        const VarInfo info = ccp.varTable().value(name);
+        for (int i = 0; i < info.byte; ++i)
+            all.append(char(ccp.ecuMemMirror().value(quint32(info.addr + i))));
+    }
+    return all;
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray text;
+    QString error;
+    return ParamSetCodec::decode(file.readAll(), &text, &error) ? text : QByteArray();
+}
+
+bool writeSetFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(ParamSetCodec::encode(text)) > 0;
+}
+} // namespace
+
+// Saving and loading parameter sets, and the factory sets.
+class TestParamSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void saveThenLoadRestoresEveryByte();
+    void saveOfEmptyMirror();
+    void failedSaveKeepsOldFile();
+    void unreadableFilesLoadNothing_data();
+    void unreadableFilesLoadNothing();
+    void loadByName();
+    void factorySetsDiffer();
+    void factoryChoice_data();
+    void factoryChoice();
+    void localSetLoadsFirst();
+    void loadWhileConnected();
+
+private:
+    QTemporaryDir m_folder;
+    int m_file = 0;
+    QString nextPath() { return m_folder.filePath(QStringLiteral("set%1.set").arg(++m_file)); }
+};
+
+void TestParamSet::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+}
+
+void TestParamSet::cleanupTestCase()
+{
+    AppFolder::setPath(QString());
+}
+
+void TestParamSet::init()
+{
+    // Each test gets an application folder without a local factory set.
+    AppFolder::setPath(m_folder.filePath(QStringLiteral("app%1").arg(++m_file)));
+}
+
+void TestParamSet::saveThenLoadRestoresEveryByte()
+{
+    CCPAgreement source;
+    // Distinct bytes everywhere, with high bits set so signed and offset values are exercised.
+    int n = 0;
+    for (const QString &name : source.paramNameList()) {
+        const VarInfo info = source.varTable().value(name);
+        QByteArray bytes;
+        for (int i = 0; i < info.byte; ++i)
+            bytes.append(char((n++ * 37 + 0x85) & 0xFF));
+        putMirror(source, quint32(info.addr), bytes);
+    }
+    // The crank-angle map's 60 offset and a signed array, with known bytes.
+    putMirror(source, quint32(source.getVarAdr("Crank_Angle_Adv_Map")), QByteArray::fromHex("00000146"));
+    putMirror(source, quint32(source.getVarAdr("GasTemp_Gain_x")), QByteArray::fromHex("fffffff60000000100000002"));
+    const QString path = nextPath();
+    QVERIFY(source.saveParamSet(path));
+
+    const QByteArray text = fileText(path);
+    QVERIFY(text.contains("\nGasTemp_Gain_x:-10:1:2\n"));
+    QVERIFY(QRegularExpression("\nCrank_Angle_Adv_Map:266:").match(QString::fromUtf8(text)).hasMatch());
+
+    CCPAgreement target;
+    QVERIFY(target.loadParamSet(path));
+    QCOMPARE(paramBytes(target).toHex(), paramBytes(source).toHex());
+}
+
+void TestParamSet::saveOfEmptyMirror()
+{
+    CCPAgreement ccp;
+    const QString path = nextPath();
+    QVERIFY(ccp.saveParamSet(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(!content.contains('\n'));
+    QVERIFY(QRegularExpression("^[A-Za-z0-9+/]+=*$").match(QString::fromLatin1(content)).hasMatch());
+
+    const QByteArray text = fileText(path);
+    const QList<QByteArray> lines = text.split('\n');
+    QCOMPARE(lines.size(), 154); // 153 lines, each ended by a line feed
+    QCOMPARE(lines.last(), QByteArray());
+    QCOMPARE(lines.first(), QByteArray("Inj_Precharge_Time:0"));
+    QCOMPARE(lines.at(152), QByteArray("Inj_VehicleSp_C:0"));
+    QCOMPARE(lines.count("OBD_Clear_Period:0"), 3);
+    QVERIFY(lines.contains("Gas_Press_Set_C:0"));
+    QVERIFY(lines.contains("GasTemp_Gain_x:0:0:0"));
+    QByteArray crank = "Crank_Angle_Adv_Map";
+    for (int i = 0; i < 36; ++i)
+        crank += ":-60";
+    QVERIFY(lines.contains(crank));
+    const auto oilMap = std::find_if(lines.cbegin(), lines.cend(),
+                                     [](const QByteArray &line) { return line.startsWith("Inj_Oil_Res_Time_Map:"); });
+    QVERIFY(oilMap != lines.cend());
+    QCOMPARE(oilMap->count(':'), 72);
+}
+
+void TestParamSet::failedSaveKeepsOldFile()
+{
+    CCPAgreement ccp;
+    const QString path = nextPath();
+    putMirror(ccp, quint32(ccp.getVarAdr("Gas_Press_Set_C")), QByteArray::fromHex("05"));
+    QVERIFY(ccp.saveParamSet(path));
+    const QByteArray before = fileText(path);
+
+    // A target whose folder is gone cannot be written; a target that is a folder cannot be replaced.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveParamSet:"));
+    QVERIFY(!ccp.saveParamSet(m_folder.filePath("missing/folder/x.set")));
+    QVERIFY(QDir().mkpath(m_folder.filePath("adir.set")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveParamSet:"));
+    QVERIFY(!ccp.saveParamSet(m_folder.filePath("adir.set")));
+    QCOMPARE(fileText(path), before);
+}
+
+void TestParamSet::unreadableFilesLoadNothing_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("not base64") << QByteArray("R2Fz!!X1By");
+    QTest::newRow("truncated") << ParamSetCodec::encode("Gas_Press_Set_C:5\n", [] { return quint8(0x41); }).left(7);
+}
+
+void TestParamSet::unreadableFilesLoadNothing()
+{
+    QFETCH(QByteArray, content);
+    const QString path = nextPath();
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    const auto before = ccp.ecuMemMirror();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^loadParamSet:"));
+    QVERIFY(!ccp.loadParamSet(path));
+    QVERIFY(ccp.cmdQueue().isEmpty());
+    QCOMPARE(ccp.ecuMemMirror(), before);
+}
+
+void TestParamSet::loadByName()
+{
+    const QString path = nextPath();
+    QVERIFY(writeSetFile(path, "Gas_Run_Time:7:8\nGas_Press_Set_C:5\nFuel_Run_Time:9\nGas_Run_Time:11:12\n"));
+    CCPAgreement ccp;
+    QVERIFY(ccp.loadParamSet(path, "Gas_Run_Time"));
+    QCOMPARE(ccp.getVarValue("Gas_Press_Set_C"), 0);
+    QCOMPARE(ccp.getVarValue("Fuel_Run_Time"), 0);
+    // Both lines of that name were written, the later one last.
+    QCOMPARE(ccp.getVarValue("Gas_Run_Time"), 11);
+}
+
+void TestParamSet::factorySetsDiffer()
+{
+    QSet<QByteArray> seen;
+    for (const QString fuel : {"CNG", "LPG"}) {
+        for (int group : {1, 2, 3, 4, 5, 6, 8, 9}) {
+            CCPAgreement ccp;
+            QVERIFY(ccp.loadParamSet(QStringLiteral(":/default_%1_%2.set").arg(fuel).arg(group)));
+            const QByteArray bytes = paramBytes(ccp);
+            QVERIFY2(!seen.contains(bytes), qPrintable(QStringLiteral("%1 %2").arg(fuel).arg(group)));
+            seen.insert(bytes);
+        }
+    }
+}
+
+void TestParamSet::factoryChoice_data()
+{
+    QTest::addColumn<int>("fuelType"); // -1: the one-variable load, by Eng_Fuel_Type_C
+    QTest::addColumn<int>("storedFuel");
+    QTest::addColumn<int>("hardware");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("LPG, group 4 has none") << 1 << 0 << 450 << ":/default_LPG_1.set";
+    QTest::newRow("CNG, group 4") << 0 << 0 << 450 << ":/default_CNG_4.set";
+    QTest::newRow("CNG, 999") << 0 << 0 << 999 << ":/default_CNG_9.set";
+    QTest::newRow("CNG, 1000") << 0 << 0 << 1000 << ":/default_CNG_1.set";
+    QTest::newRow("LPG, 820") << 1 << 0 << 820 << ":/default_LPG_8.set";
+    QTest::newRow("LPG, group 7 has none") << 1 << 0 << 700 << ":/default_LPG_1.set";
+    QTest::newRow("start-up load") << 2 << 0 << 300 << ":/default_CNG_6.set";
+    QTest::newRow("other fuel means CNG") << 7 << 0 << 520 << ":/default_CNG_5.set";
+    QTest::newRow("by variable, LPG") << -1 << 1 << 360 << ":/default_LPG_3.set";
+    QTest::newRow("by variable, CNG") << -1 << 0 << 210 << ":/default_CNG_2.set";
+    QTest::newRow("by variable, other fuel") << -1 << 2 << 210 << ":/default_CNG_2.set";
+}
+
+void TestParamSet::factoryChoice()
+{
+    QFETCH(int, fuelType);
+    QFETCH(int, storedFuel);
+    QFETCH(int, hardware);
+    QFETCH(QString, expected);
+
+    CCPAgreement reference;
+    QVERIFY(reference.loadParamSet(expected));
+
+    CCPAgreement ccp;
+    ccp.writeVarValue("HardwareVer", hardware);
+    ccp.writeVarValue("Eng_Fuel_Type_C", storedFuel);
+    if (fuelType >= 0) {
+        ccp.loadFactoryParamSet(fuelType);
+        QCOMPARE(paramBytes(ccp).toHex(), paramBytes(reference).toHex());
+    } else {
+        const QString name = "Gas_Press_Set_C";
+        ccp.loadFactoryParamSet(name);
+        QCOMPARE(ccp.getVarValue(name), reference.getVarValue(name));
+        QCOMPARE(ccp.getVarValue("Eng_Fuel_Type_C"), storedFuel == 1 ? 1 : 0);
+    }
+}
+
+void TestParamSet::localSetLoadsFirst()
+{
+    QVERIFY(QDir().mkpath(AppFolder::path()));
+    QVERIFY(writeSetFile(AppFolder::filePath("default_CNG_1.set"), "Gas_Press_Set_C:77\n"));
+    CCPAgreement reference;
+    QVERIFY(reference.loadParamSet(":/default_CNG_6.set"));
+
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    ccp.loadFactoryParamSet(2);
+    const quint32 addr = quint32(ccp.getVarAdr("Gas_Press_Set_C"));
+    QList<int> written;
+    const auto &queue = ccp.cmdQueue();
+    for (int i = 0; i + 1 < queue.size(); ++i) {
+        if (queue.at(i).cmd == CcpCommand::SetMta && quint32(CCPAgreement::bytesToInt(queue.at(i).cro.mid(4))) == addr)
+            written.append(uchar(queue.at(i + 1).cro.at(3)));
+    }
+    QCOMPARE(written, (QList<int>{77, reference.getVarValue("Gas_Press_Set_C")}));
+}
+
+void TestParamSet::loadWhileConnected()
+{
+    EcuSimulator sim;
+    QVERIFY(sim.start());
+    sim.setLiveValuesRunning(false);
+    listOnly(sim.portName());
+    DebugLog log;
+    CCPAgreement ccp;
+    QVERIFY(reachOnline(ccp, sim));
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, 5000));
+    sim.clearLogs();
+
+    // A damaged file: its good lines load, its bad ones write nothing, and a name
+    // outside the set (a command variable) is not written by a whole-set load.
+    const QString path = nextPath();
+    QVERIFY(writeSetFile(path, "Gas_Press_Set_C:12\nEngine_Type_C:abc\nCylinder_Type_C:\n"
+                               "Inj_SpeedLim_Max_C:99999999999\nSystem_Reset_Con:165\nEng_Speed_Max_C:55\n"
+                               "GasTemp_Gain_x:-10:1:2\n"));
+    const auto addr = [&](const char *name) { return quint32(ccp.getVarAdr(name)); };
+    const QByteArray untouchedEngine = sim.memory(addr("Engine_Type_C"), 1);
+    QVERIFY(ccp.loadParamSet(path));
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, 5000));
+
+    QCOMPARE(sim.memory(addr("Gas_Press_Set_C"), 1), QByteArray::fromHex("0c"));
+    QCOMPARE(sim.memory(addr("Eng_Speed_Max_C"), ccp.varTable().value("Eng_Speed_Max_C").byte).toHex().toInt(nullptr, 16), 55);
+    QCOMPARE(sim.memory(addr("GasTemp_Gain_x"), 12), QByteArray::fromHex("fffffff60000000100000002"));
+    QCOMPARE(sim.memory(addr("Engine_Type_C"), 1), untouchedEngine);
+    QSet<quint32> writtenAt;
+    for (const MemoryWriteRecord &write : sim.memoryWrites())
+        writtenAt.insert(write.address);
+    for (const char *untouched : {"Engine_Type_C", "Cylinder_Type_C", "Inj_SpeedLim_Max_C", "System_Reset_Con"})
+        QVERIFY2(!writtenAt.contains(addr(untouched)), untouched);
+    QCOMPARE(log.count("loadParamSet: line skipped:"), 3);
+    // Every written value was read back.
+    QCOMPARE(crosSent(sim, CcpCommand::ShortUp).isEmpty(), false);
+}
+
+QTEST_GUILESS_MAIN(TestParamSet)
+#include "tst_paramset.moc"

@@ -1,0 +1,767 @@
+#include "appfolder.h"
+#include "s19parser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const char *const S19Failure = "Parse s19 file error. Maybe it is empty or its format is not correct.";
+const char *const FwFailure = "Parse fw file error. Maybe it is empty or its format is not correct.";
+const char *const OtherFailure = "Parse pro file error. Maybe it is empty or its format is not correct.";
+
+struct BlockData
+{
+    quint32 address;
+    quint32 length;
+    QByteArray data;
+    bool operator==(const BlockData &other) const
+    {
+        return address == other.address && length == other.length && data == other.data;
+    }
+};
+using Blocks = QVector<BlockData>;
+
+// For readable QCOMPARE failures.
+char *toString(const Blocks &blocks)
+{
+    QByteArray text;
+    for (const BlockData &b : blocks) {
+        text += QByteArray::number(b.address, 16) + ':' + QByteArray::number(b.length) + ':'
+                + b.data.left(8).toHex() + (b.data.size() > 8 ? "..." : "") + "(" + QByteArray::number(b.data.size())
+                + ") ";
+    }
+    return qstrdup(text.constData());
+}
+
+BlockData blockOf(quint32 address, const QByteArray &data)
+{
+    return {address, quint32(data.size()), data};
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((seed + i * 31 + i / 256) & 0xFF);
+    return bytes;
+}
+
+// "S" + type + the given bytes (count first) + their checksum.
+QByteArray withChecksum(int type, const QByteArray &bytes)
+{
+    quint8 sum = 0;
+    for (const char b : bytes)
+        sum += quint8(b);
+    return "S" + QByteArray::number(type) + (bytes + char(~sum)).toHex().toUpper();
+}
+
+int addressWidth(int type)
+{
+    switch (type) {
+    case 2: case 6: case 8: return 3;
+    case 3: case 7: return 4;
+    case 4: return 0;
+    default: return 2;
+    }
+}
+
+QByteArray record(int type, quint32 address, const QByteArray &data)
+{
+    const int width = addressWidth(type);
+    QByteArray bytes(1, char(width + data.size() + 1));
+    for (int i = width - 1; i >= 0; --i)
+        bytes += char((address >> (8 * i)) & 0xFF);
+    return withChecksum(type, bytes + data);
+}
+
+// The data cut into records of at most perRecord bytes.
+QByteArrayList records(int type, quint32 address, const QByteArray &data, int perRecord)
+{
+    QByteArrayList lines;
+    for (int offset = 0; offset < data.size(); offset += perRecord)
+        lines << record(type, address + quint32(offset), data.mid(offset, perRecord));
+    return lines;
+}
+
+QByteArray lines(const QByteArrayList &list, const QByteArray &lineEnd = "\n")
+{
+    return list.join(lineEnd) + lineEnd;
+}
+
+QByteArray blockText(const Blocks &blocks, const QByteArray &lineEnd = "\n")
+{
+    QByteArray text;
+    for (const BlockData &b : blocks) {
+        text += QByteArray::number(b.address, 16).rightJustified(8, '0') + "  "
+                + QByteArray::number(b.length, 16).rightJustified(8, '0') + lineEnd;
+        text += b.data.toHex() + lineEnd;
+    }
+    return text;
+}
+
+// Block text cut into pieces of pieceSize characters, one Base64 line each.
+QByteArrayList fwLines(const QByteArray &text, int pieceSize, const QByteArray &suffix = QByteArray())
+{
+    QByteArrayList list;
+    for (int offset = 0; offset < text.size(); offset += pieceSize)
+        list << (text.mid(offset, pieceSize) + suffix).toBase64();
+    return list;
+}
+
+QByteArrayList fwLinePerTextLine(const QByteArray &text)
+{
+    QByteArrayList list;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            list << (line + '\n').toBase64();
+    }
+    return list;
+}
+
+// The same record with a wrong checksum.
+QByteArray withBadChecksum(QByteArray record)
+{
+    record[record.size() - 1] = record.endsWith('0') ? '1' : '0';
+    return record;
+}
+
+Blocks readBlocks(S19Parser &parser)
+{
+    Blocks blocks;
+    S19Block block;
+    while (parser.nextBlock(block))
+        blocks << BlockData{block.address, block.length, block.data};
+    return blocks;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Blocks)
+
+class TestS19Parser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dataRecords_data();
+    void dataRecords();
+    void otherRecordsPassedOver_data();
+    void otherRecordsPassedOver();
+    void blocksFollowAddresses_data();
+    void blocksFollowAddresses();
+    void workFileText();
+    void workFileReplaced();
+    void longRunsSplit_data();
+    void longRunsSplit();
+    void chunks_data();
+    void chunks();
+    void noEmptyOrEndlessChunks();
+    void fwFile_data();
+    void fwFile();
+    void badFileRefused_data();
+    void badFileRefused();
+    void refusalKeepsGoodWorkFile();
+    void workFileNotWritable_data();
+    void workFileNotWritable();
+    void workFileBlocks_data();
+    void workFileBlocks();
+    void missingWorkFileIsError();
+    void closeEndsReading();
+
+private:
+    QString writeFirmware(const QString &name, const QByteArray &content) const;
+    QString workPath() const;
+    void overwriteWorkFile(const QByteArray &text) const;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestS19Parser::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    AppFolder::setPath(m_dir->path());
+}
+
+void TestS19Parser::cleanup()
+{
+    AppFolder::setPath(QString());
+    m_dir.reset();
+}
+
+QString TestS19Parser::writeFirmware(const QString &name, const QByteArray &content) const
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
+QString TestS19Parser::workPath() const
+{
+    return m_dir->filePath(QStringLiteral("language/lang.qml"));
+}
+
+void TestS19Parser::overwriteWorkFile(const QByteArray &text) const
+{
+    QFile file(workPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), qint64(text.size()));
+}
+
+void TestS19Parser::dataRecords_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray s0 = record(0, 0, "hdr");
+    const QByteArray d16 = pattern(16, 1);
+    QTest::newRow("S1") << lines({s0, record(1, 0x1234, d16), record(9, 0x1234, {})}) << quint32(0x1234) << d16;
+    const QByteArray d32 = pattern(32, 2);
+    QTest::newRow("S2") << lines({s0, record(2, 0x123456, d32), record(8, 0, {})}) << quint32(0x123456) << d32;
+    const QByteArray d250 = pattern(250, 3);
+    QTest::newRow("S3, longest record") << lines({s0, record(3, 0x12345678, d250), record(7, 0, {})})
+                                        << quint32(0x12345678) << d250;
+    QTest::newRow("lower-case digits") << lines({"S1" + record(1, 0xABCD, d16).mid(2).toLower()}) << quint32(0xABCD) << d16;
+    QTest::newRow("CR LF line ends") << lines({s0, record(1, 0x8000, d16), record(9, 0, {})}, "\r\n")
+                                     << quint32(0x8000) << d16;
+    QTest::newRow("last line without line end") << (s0 + '\n' + record(1, 0x8000, d16)) << quint32(0x8000) << d16;
+    QTest::newRow("record at address 0") << lines({record(1, 0, d16)}) << quint32(0) << d16;
+}
+
+void TestS19Parser::dataRecords()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(quint32, address);
+    QFETCH(QByteArray, data);
+
+    S19Parser parser(writeFirmware("fw.s19", content));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QCOMPARE(parser.chunkSize, qint16(128));
+    QCOMPARE(parser.total, qint32(data.size()));
+
+    S19Block block;
+    QVERIFY(parser.nextBlock(block));
+    QVERIFY(block.valid);
+    QCOMPARE(block.address, address);
+    QCOMPARE(block.length, quint32(data.size()));
+    QCOMPARE(block.data, data);
+    QVERIFY(!parser.nextBlock(block));
+    QVERIFY(!parser.hasError());
+}
+
+void TestS19Parser::otherRecordsPassedOver_data()
+{
+    QTest::addColumn<QByteArray>("between");
+
+    QTest::newRow("S0 header") << record(0, 0, "firmware v2");
+    QTest::newRow("S5 count") << record(5, 1, {});
+    QTest::newRow("S6 count") << record(6, 1, {});
+    QTest::newRow("S7 start") << record(7, 0x8000, {});
+    QTest::newRow("S8 start") << record(8, 0x8000, {});
+    QTest::newRow("S9 start") << record(9, 0x8000, {});
+    QTest::newRow("blank line") << QByteArray();
+    QTest::newRow("blanks only") << QByteArray("   \t");
+    QTest::newRow("other text") << QByteArray("; produced by the build");
+}
+
+void TestS19Parser::otherRecordsPassedOver()
+{
+    QFETCH(QByteArray, between);
+
+    const QByteArray first = pattern(16, 4);
+    const QByteArray second = pattern(16, 5);
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x8000, first), between, record(1, 0x8010, second)})));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QCOMPARE(readBlocks(parser), Blocks({blockOf(0x8000, first + second)}));
+    QVERIFY(!parser.hasError());
+}
+
+struct RecordSpec
+{
+    int type;
+    quint32 address;
+    int size;
+};
+Q_DECLARE_METATYPE(QVector<RecordSpec>)
+
+void TestS19Parser::blocksFollowAddresses_data()
+{
+    QTest::addColumn<QVector<RecordSpec>>("recordList");
+    QTest::addColumn<QVector<quint32>>("blockAddresses");
+    QTest::addColumn<QVector<quint32>>("blockLengths");
+
+    QTest::newRow("contiguous, then a gap")
+            << QVector<RecordSpec>{{1, 0x8000, 16}, {1, 0x8010, 16}, {1, 0x9000, 8}}
+            << QVector<quint32>{0x8000, 0x9000} << QVector<quint32>{32, 8};
+    QTest::newRow("gap of one byte") << QVector<RecordSpec>{{1, 0x100, 16}, {1, 0x111, 16}}
+                                     << QVector<quint32>{0x100, 0x111} << QVector<quint32>{16, 16};
+    QTest::newRow("below the previous end") << QVector<RecordSpec>{{1, 0x200, 16}, {1, 0x208, 8}}
+                                            << QVector<quint32>{0x200, 0x208} << QVector<quint32>{16, 8};
+    QTest::newRow("back to an earlier address") << QVector<RecordSpec>{{1, 0x300, 16}, {1, 0x100, 16}}
+                                                << QVector<quint32>{0x300, 0x100} << QVector<quint32>{16, 16};
+    QTest::newRow("gap, then the end of the first run")
+            << QVector<RecordSpec>{{1, 0x100, 16}, {1, 0x400, 16}, {1, 0x110, 16}}
+            << QVector<quint32>{0x100, 0x400, 0x110} << QVector<quint32>{16, 16, 16};
+    QTest::newRow("S1 runs on into S2") << QVector<RecordSpec>{{1, 0xFFF0, 16}, {2, 0x10000, 16}, {3, 0x10010, 8}}
+                                        << QVector<quint32>{0xFFF0} << QVector<quint32>{40};
+    QTest::newRow("record without data bytes")
+            << QVector<RecordSpec>{{1, 0x100, 16}, {1, 0x900, 0}, {1, 0x110, 16}}
+            << QVector<quint32>{0x100} << QVector<quint32>{32};
+}
+
+void TestS19Parser::blocksFollowAddresses()
+{
+    QFETCH(QVector<RecordSpec>, recordList);
+    QFETCH(QVector<quint32>, blockAddresses);
+    QFETCH(QVector<quint32>, blockLengths);
+
+    QByteArrayList content{record(0, 0, "hdr")};
+    QByteArray allData;
+    for (int i = 0; i < recordList.size(); ++i) {
+        const QByteArray data = pattern(recordList[i].size, i);
+        content << record(recordList[i].type, recordList[i].address, data);
+        allData += data;
+    }
+    content << record(9, 0, {});
+
+    // Every data byte lands in exactly one block, in file order.
+    Blocks expected;
+    int offset = 0;
+    for (int i = 0; i < blockAddresses.size(); ++i) {
+        expected << blockOf(blockAddresses[i], allData.mid(offset, int(blockLengths[i])));
+        offset += int(blockLengths[i]);
+    }
+    QCOMPARE(offset, allData.size());
+
+    S19Parser parser(writeFirmware("fw.s19", lines(content)));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QCOMPARE(parser.total, qint32(allData.size()));
+    QCOMPARE(readBlocks(parser), expected);
+    QVERIFY(!parser.hasError());
+}
+
+void TestS19Parser::workFileText()
+{
+    const QByteArray content = "S00F000068656C6C6F202020202000003C\n"
+                               "S11F00007C0802A6900100049421FFF07C6C1B787C8C23783C6000003863000026\n"
+                               "S11F001C4BFFFFE5398000007D83637880010014382100107C0803A64E800020E9\n"
+                               "S111003848656C6C6F20776F726C642E0A0042\n"
+                               "S1079000deadbeef30\n"
+                               "S5030004F8\n"
+                               "S9030000FC\n";
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("language")));
+
+    S19Parser parser(writeFirmware("fw.s19", content));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QCOMPARE(parser.total, qint32(74));
+    QCOMPARE(readFile(workPath()),
+             QByteArray("00000000  00000046\r\n"
+                        "7C0802A6900100049421FFF07C6C1B787C8C23783C600000386300004BFFFFE5398000007D83637880010014"
+                        "382100107C0803A64E80002048656C6C6F20776F726C642E0A00\r\n"
+                        "00009000  00000004\r\n"
+                        "DEADBEEF\r\n"));
+}
+
+void TestS19Parser::workFileReplaced()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath("language"));
+    overwriteWorkFile("00001000  00000001\r\n55\r\nold text, longer than the new one\r\n");
+
+    const QByteArray data = pattern(4, 6);
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x2000, data)})));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QCOMPARE(readFile(workPath()), QByteArray("00002000  00000004\r\n" + data.toHex().toUpper() + "\r\n"));
+    QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
+}
+
+void TestS19Parser::longRunsSplit_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("runLength");
+    QTest::addColumn<QVector<quint32>>("blockAddresses");
+    QTest::addColumn<QVector<quint32>>("blockLengths");
+
+    for (const QString &format : {QStringLiteral("s19"), QStringLiteral("fw")}) {
+        const QByteArray name = format.toLatin1();
+        QTest::newRow(name + ", exactly the limit") << format << 0x30000 << QVector<quint32>{0x8000}
+                                                    << QVector<quint32>{0x30000};
+        QTest::newRow(name + ", one byte over") << format << 0x30001 << QVector<quint32>{0x8000, 0x38000}
+                                                << QVector<quint32>{0x30000, 1};
+        QTest::newRow(name + ", over twice the limit")
+                << format << 0x60005 << QVector<quint32>{0x8000, 0x38000, 0x68000}
+                << QVector<quint32>{0x30000, 0x30000, 5};
+    }
+}
+
+void TestS19Parser::longRunsSplit()
+{
+    QFETCH(QString, format);
+    QFETCH(int, runLength);
+    QFETCH(QVector<quint32>, blockAddresses);
+    QFETCH(QVector<quint32>, blockLengths);
+
+    const QByteArray run = pattern(runLength, 7);
+    // 250-byte records do not divide the limit, so a record straddles each split.
+    const QByteArray content = format == "s19" ? lines(records(3, 0x8000, run, 250))
+                                               : lines(fwLines(blockText({blockOf(0x8000, run)}), 3000));
+    S19Parser parser(writeFirmware("fw." + format, content));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QCOMPARE(parser.total, qint32(runLength));
+
+    Blocks expected;
+    int offset = 0;
+    for (int i = 0; i < blockAddresses.size(); ++i) {
+        expected << blockOf(blockAddresses[i], run.mid(offset, int(blockLengths[i])));
+        offset += int(blockLengths[i]);
+    }
+    QCOMPARE(readBlocks(parser), expected);
+    QVERIFY(!parser.hasError());
+}
+
+void TestS19Parser::chunks_data()
+{
+    QTest::addColumn<int>("blockLength");
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<QVector<quint32>>("chunkSizes");
+
+    QTest::newRow("250 bytes") << 250 << 120 << QVector<quint32>{120, 120, 10};
+    QTest::newRow("240 bytes, two full chunks") << 240 << 120 << QVector<quint32>{120, 120};
+    QTest::newRow("one full chunk") << 120 << 120 << QVector<quint32>{120};
+    QTest::newRow("one byte over a chunk") << 121 << 120 << QVector<quint32>{120, 1};
+    QTest::newRow("one byte") << 1 << 120 << QVector<quint32>{1};
+    QTest::newRow("chunk size at construction") << 250 << 128 << QVector<quint32>{128, 122};
+}
+
+void TestS19Parser::chunks()
+{
+    QFETCH(int, blockLength);
+    QFETCH(int, chunkSize);
+    QFETCH(QVector<quint32>, chunkSizes);
+
+    const QByteArray data = pattern(blockLength, 8);
+    S19Parser parser(writeFirmware("fw.s19", lines(records(2, 0x18000, data, 32))));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    parser.chunkSize = qint16(chunkSize);
+
+    S19Block block;
+    QVERIFY(parser.nextBlock(block));
+    QByteArray joined;
+    for (int i = 0; i < chunkSizes.size(); ++i) {
+        QVERIFY(block.valid);
+        S19Chunk chunk;
+        QVERIFY(parser.nextChunk(block, chunk));
+        QCOMPARE(chunk.address, quint32(0x18000 + joined.size()));
+        QCOMPARE(chunk.size, chunkSizes[i]);
+        QCOMPARE(chunk.data, data.mid(joined.size(), int(chunkSizes[i])));
+        joined += chunk.data;
+    }
+    QVERIFY(!block.valid);
+    S19Chunk after;
+    QVERIFY(!parser.nextChunk(block, after));
+    QCOMPARE(joined, data);
+}
+
+void TestS19Parser::noEmptyOrEndlessChunks()
+{
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x8000, pattern(200, 9))})));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    S19Chunk chunk;
+
+    S19Block empty;
+    empty.valid = true;
+    QVERIFY(!parser.nextChunk(empty, chunk));
+    QVERIFY(!empty.valid);
+
+    S19Block block;
+    QVERIFY(parser.nextBlock(block));
+    parser.chunkSize = 0;
+    QVERIFY(!parser.nextChunk(block, chunk));
+
+    QTest::ignoreMessage(QtDebugMsg, "The chunk size 0 is not positive.");
+    QVERIFY(!parser.nextBlock(block));
+    QVERIFY(parser.hasError());
+}
+
+void TestS19Parser::fwFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Blocks>("expected");
+
+    const Blocks two{blockOf(0x8000, pattern(32, 10)), blockOf(0x9000, pattern(8, 11))};
+    const QByteArray text = blockText(two);
+    QTest::newRow("one line per text line") << lines(fwLinePerTextLine(text)) << two;
+    QTest::newRow("pieces across line ends") << lines(fwLines(text, 7)) << two;
+    QTest::newRow("whole text on one line") << lines(fwLines(text, text.size())) << two;
+    QTest::newRow("CR LF between the lines") << lines(fwLines(text, 16), "\r\n") << two;
+    QTest::newRow("CR LF inside the block text") << lines(fwLines(blockText(two, "\r\n"), 16)) << two;
+    QTest::newRow("upper-case block text") << lines(fwLines(text.toUpper(), 16)) << two;
+    QTest::newRow("last line without line end") << fwLines(text, 10).join('\n') << two;
+    QTest::newRow("pieces end at a NUL byte") << lines(fwLines(text, 12, QByteArray("\0junk", 5))) << two;
+    QByteArrayList withEmptyLine = fwLinePerTextLine(text);
+    withEmptyLine.insert(2, QByteArray());
+    QTest::newRow("third line empty") << lines(withEmptyLine) << Blocks{two[0]};
+    const Blocks adjacent{blockOf(0x8000, pattern(16, 12)), blockOf(0x8010, pattern(16, 13))};
+    QTest::newRow("adjacent blocks stay apart") << lines(fwLines(blockText(adjacent), 20)) << adjacent;
+    const Blocks withEmpty{blockOf(0x8000, pattern(16, 14)), blockOf(0x8800, {}), blockOf(0x9000, pattern(4, 15))};
+    QTest::newRow("empty block skipped") << lines(fwLines(blockText(withEmpty), 20))
+                                         << Blocks{withEmpty[0], withEmpty[2]};
+}
+
+void TestS19Parser::fwFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Blocks, expected);
+
+    S19Parser parser(writeFirmware("fw.fw", content));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    qint32 dataBytes = 0;
+    for (const BlockData &b : expected)
+        dataBytes += qint32(b.length);
+    QCOMPARE(parser.total, dataBytes);
+    QCOMPARE(readBlocks(parser), expected);
+    QVERIFY(!parser.hasError());
+}
+
+void TestS19Parser::badFileRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("debugLines");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray good = record(1, 0x8000, pattern(16, 16));
+    const QByteArray s0 = record(0, 0, "hdr");
+    const QByteArray s9 = record(9, 0, {});
+    const QStringList s19Failure{S19Failure};
+    const QStringList fwFailure{FwFailure};
+
+    QTest::newRow("bad checksum") << "fw.s19" << lines({s0, good, withBadChecksum(good), s9}) << s19Failure << "wrong checksum";
+    QByteArray nonHex = good;
+    nonHex[12] = 'G';
+    QTest::newRow("non-hex character") << "fw.s19" << lines({s0, nonHex, s9}) << s19Failure << "not hexadecimal";
+    QTest::newRow("blank inside a record") << "fw.s19" << lines({good.left(10) + ' ' + good.mid(10)}) << s19Failure
+                                           << "not hexadecimal";
+    QTest::newRow("S1 count too small") << "fw.s19" << lines({withChecksum(1, QByteArray::fromHex("0280"))})
+                                        << s19Failure << "count too small";
+    QTest::newRow("S3 count too small") << "fw.s19" << lines({withChecksum(3, QByteArray::fromHex("04000080"))})
+                                        << s19Failure << "count too small";
+    QTest::newRow("S9 count too small") << "fw.s19" << lines({good, withChecksum(9, QByteArray::fromHex("0200"))})
+                                        << s19Failure << "count too small";
+    QTest::newRow("fewer characters than the count") << "fw.s19" << lines({s0, good.left(good.size() - 2), s9})
+                                                     << s19Failure << "as many bytes as its count";
+    QTest::newRow("more characters than the count") << "fw.s19" << lines({good + "00"}) << s19Failure
+                                                    << "as many bytes as its count";
+    QTest::newRow("odd number of digits") << "fw.s19" << lines({good + "0"}) << s19Failure
+                                          << "as many bytes as its count";
+    QTest::newRow("type without count") << "fw.s19" << lines({good, "S1"}) << s19Failure
+                                        << "as many bytes as its count";
+    QTest::newRow("bad checksum in S9") << "fw.s19" << lines({good, "S9030000FD"}) << s19Failure << "wrong checksum";
+    QTest::newRow("beyond the address space") << "fw.s19" << lines({record(3, 0xFFFFFFF8, pattern(16, 17))})
+                                              << s19Failure << "address space";
+    QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "nothing to flash";
+    QTest::newRow("no data records") << "fw.s19" << lines({s0, record(5, 0, {}), s9}) << s19Failure
+                                     << "nothing to flash";
+    QTest::newRow("only records without data") << "fw.s19" << lines({record(1, 0x8000, {}), s9}) << s19Failure
+                                               << "nothing to flash";
+    QTest::newRow("missing .s19") << "missing.s19" << QByteArray()
+                                  << QStringList{"reader.open fail", S19Failure} << "Cannot open the firmware file";
+
+    const QByteArray text = blockText({blockOf(0x8000, pattern(32, 18))});
+    QTest::newRow("not Base64") << "fw.fw" << lines({text.toBase64(), "#not base64#"}) << fwFailure << "not Base64";
+    QTest::newRow("dangling Base64 character") << "fw.fw" << lines({text.toBase64(), "Q"}) << fwFailure
+                                               << "not Base64";
+    QTest::newRow("empty .fw") << "fw.fw" << QByteArray() << fwFailure << "nothing to flash";
+    QTest::newRow("first line empty") << "fw.fw" << lines({QByteArray(), text.toBase64()}) << fwFailure
+                                      << "nothing to flash";
+    QTest::newRow("data line one digit short") << "fw.fw" << lines({text.left(text.size() - 2).toBase64() + "\n"})
+                                               << fwFailure << "does not hold its 32 bytes";
+    QTest::newRow("data line not hexadecimal")
+            << "fw.fw" << lines({QByteArray("00008000  00000002\nAB-D\n").toBase64()}) << fwFailure
+            << "does not hold its 2 bytes";
+    QTest::newRow("header without data line") << "fw.fw" << lines({QByteArray("00008000  00000002\n").toBase64()})
+                                              << fwFailure << "does not hold its 2 bytes";
+    QTest::newRow("malformed header") << "fw.fw" << lines({QByteArray("8000  2\nABCD\n").toBase64()}) << fwFailure
+                                      << "Malformed block header";
+    QTest::newRow("only empty blocks") << "fw.fw" << lines({QByteArray("00008000  00000000\n\n").toBase64()})
+                                       << fwFailure << "nothing to flash";
+    QTest::newRow("missing .fw") << "missing.fw" << QByteArray() << QStringList{"reader.open fail", FwFailure}
+                                 << "Cannot open the firmware file";
+
+    QTest::newRow("upper-case S19 ending") << "fw.S19" << lines({good}) << QStringList{OtherFailure}
+                                           << "neither an .s19 nor an .fw";
+    QTest::newRow("other ending") << "fw.hex" << lines({good}) << QStringList{OtherFailure}
+                                  << "neither an .s19 nor an .fw";
+}
+
+void TestS19Parser::badFileRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, debugLines);
+    QFETCH(QString, reason);
+
+    const QString path = name.startsWith("missing") ? m_dir->filePath(name) : writeFirmware(name, content);
+    for (const QString &line : debugLines)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+    const QRegularExpression reasonPattern(QRegularExpression::escape(reason));
+    QTest::ignoreMessage(QtDebugMsg, reasonPattern);
+
+    S19Parser parser(path);
+    QVERIFY(parser.hasError());
+    QVERIFY2(reasonPattern.match(parser.errorString()).hasMatch(), qPrintable(parser.errorString()));
+    QCOMPARE(parser.total, qint32(0));
+    S19Block block;
+    QVERIFY(!parser.nextBlock(block));
+    QVERIFY(!block.valid);
+    QVERIFY(parser.hasError());
+    QVERIFY(!QFileInfo::exists(workPath()));
+    // No half-written copy is left behind either.
+    QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestS19Parser::refusalKeepsGoodWorkFile()
+{
+    const QByteArray first = pattern(16, 19);
+    S19Parser good(writeFirmware("good.s19", lines({record(1, 0x8000, first)})));
+    QVERIFY2(!good.hasError(), qPrintable(good.errorString()));
+    const QByteArray goodText = readFile(workPath());
+    QVERIFY(!goodText.isEmpty());
+
+    // The refusal comes after whole blocks have been converted.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("wrong checksum"));
+    QTest::ignoreMessage(QtDebugMsg, S19Failure);
+    S19Parser refused(writeFirmware("bad.s19", lines({record(1, 0x9000, pattern(16, 20)), record(1, 0xB000, pattern(16, 21)),
+                                                       withBadChecksum(record(1, 0xB010, pattern(16, 22)))})));
+    QVERIFY(refused.hasError());
+    QCOMPARE(readFile(workPath()), goodText);
+    QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
+    // The old work file belongs to another firmware: the refused reader never hands it out.
+    S19Block block;
+    QVERIFY(!refused.nextBlock(block));
+    QVERIFY(refused.hasError());
+}
+
+void TestS19Parser::workFileNotWritable_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("obstacleIsFolder");
+
+    QTest::newRow("a file where the language folder belongs") << "language" << false;
+    QTest::newRow("a folder where the work file belongs") << "language/lang.qml" << true;
+}
+
+void TestS19Parser::workFileNotWritable()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(bool, obstacleIsFolder);
+
+    const QString obstaclePath = m_dir->filePath(obstacle);
+    if (obstacleIsFolder)
+        QVERIFY(QDir().mkpath(obstaclePath));
+    else
+        QVERIFY(!writeFirmware(obstacle, "not a folder").isEmpty());
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot write the work file "
+                                                        + QRegularExpression::escape(workPath())));
+    QTest::ignoreMessage(QtDebugMsg, S19Failure);
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x8000, pattern(16, 23))})));
+    QVERIFY(parser.hasError());
+    S19Block block;
+    QVERIFY(!parser.nextBlock(block));
+    QCOMPARE(QFileInfo(obstaclePath).isDir(), obstacleIsFolder);
+}
+
+void TestS19Parser::workFileBlocks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Blocks>("expected");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray data = pattern(2, 24);
+    const QByteArray hex = data.toHex().toUpper();
+    QTest::newRow("two blocks") << QByteArray("00008000  00000002\r\n" + hex + "\r\n00009000  00000001\r\nA5\r\n")
+                                << Blocks{blockOf(0x8000, data), blockOf(0x9000, QByteArray("\xA5"))} << QString();
+    QTest::newRow("empty block skipped")
+            << QByteArray("00008000  00000000\r\n\r\n00009000  00000002\r\n" + hex + "\r\n")
+            << Blocks{blockOf(0x9000, data)} << QString();
+    QTest::newRow("data line one digit short") << QByteArray("00008000  00000002\r\n" + hex.left(3) + "\r\n")
+                                               << Blocks() << "does not hold its 2 bytes";
+    QTest::newRow("pair that is not hexadecimal") << QByteArray("00008000  00000002\r\nAB?G\r\n") << Blocks()
+                                                  << "does not hold its 2 bytes";
+    QTest::newRow("length of 196,609") << QByteArray("00008000  00030001\r\n" + QByteArray(0x60002, 'A') + "\r\n")
+                                       << Blocks() << "longer than 196608 bytes";
+    QTest::newRow("one blank in the header") << QByteArray("00008000 00000002\r\n" + hex + "\r\n") << Blocks()
+                                             << "Malformed block header";
+    QTest::newRow("header without data line") << QByteArray("00008000  00000002\r\n") << Blocks()
+                                              << "does not hold its 2 bytes";
+    QTest::newRow("malformed after a good block")
+            << QByteArray("00008000  00000002\r\n" + hex + "\r\n0000900G  00000001\r\nA5\r\n")
+            << Blocks{blockOf(0x8000, data)} << "Malformed block header";
+}
+
+void TestS19Parser::workFileBlocks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Blocks, expected);
+    QFETCH(QString, error);
+
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x100, pattern(4, 25))})));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    overwriteWorkFile(text);
+
+    if (!error.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(error)));
+    QCOMPARE(readBlocks(parser), expected);
+    QCOMPARE(parser.hasError(), !error.isEmpty());
+    QVERIFY(parser.errorString().contains(error));
+
+    // Neither the end nor an error is ever followed by more blocks, and a
+    // refused block leaves nothing behind.
+    S19Block block;
+    QVERIFY(!parser.nextBlock(block));
+    QVERIFY(!block.valid);
+    QCOMPARE(block.length, quint32(0));
+    QVERIFY(block.data.isEmpty());
+    QCOMPARE(parser.hasError(), !error.isEmpty());
+}
+
+void TestS19Parser::missingWorkFileIsError()
+{
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x100, pattern(4, 26))})));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    QVERIFY(QFile::remove(workPath()));
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot read the work file "
+                                                        + QRegularExpression::escape(workPath())));
+    S19Block block;
+    QVERIFY(!parser.nextBlock(block));
+    QVERIFY(parser.hasError());
+}
+
+void TestS19Parser::closeEndsReading()
+{
+    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x100, pattern(4, 27)), record(1, 0x200, pattern(4, 28))})));
+    QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
+    S19Block block;
+    QVERIFY(parser.nextBlock(block));
+    parser.close();
+    QVERIFY(!parser.nextBlock(block));
+    QVERIFY(!parser.hasError());
+}
+
+QTEST_GUILESS_MAIN(TestS19Parser)
+#include "tst_s19parser.moc"
