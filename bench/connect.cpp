@@ -1,33 +1,11 @@
 // Time from start to Online and for the upload of every variable, against the
 // simulated ECU throttled to the wire speed, beside the wire-limited minimum.
 //   bench_connect [--unthrottled] [--new-table]
-#include "ccpagreement.h"
-#include "ecusimulator.h"
+#include "benchutil.h"
 #include "portlister.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <cstdio>
-
-namespace {
-constexpr double WireBytesPerSecond = 923076.0 / 10.0;
-
-qint64 bytesFromHost(const EcuSimulator &sim)
-{
-    qint64 total = 0;
-    const auto frames = sim.hostFrames();
-    for (const HostFrameRecord &frame : frames)
-        total += frame.bytes.size();
-    return total;
-}
-
-double wireMs(qint64 bytes)
-{
-    return 1000.0 * double(bytes) / WireBytesPerSecond;
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -56,10 +34,10 @@ int main(int argc, char **argv)
         const int state = ccp.getSoftRunState();
         if (state == DataInit) {
             uploadStart = clock.elapsed();
-            uploadBytesStart = bytesFromHost(sim);
+            uploadBytesStart = Bench::bytesFromHost(sim);
         } else if (state == Online) {
             online = clock.elapsed();
-            uploadBytes = bytesFromHost(sim) - uploadBytesStart;
+            uploadBytes = Bench::bytesFromHost(sim) - uploadBytesStart;
             app.quit();
         } else if (state >= LinkLost) {
             app.exit(1);
@@ -72,11 +50,11 @@ int main(int argc, char **argv)
     }
 
     // Every command is answered by one frame of the same size, one after the other.
-    const qint64 totalBytes = 2 * bytesFromHost(sim);
+    const qint64 totalBytes = 2 * Bench::bytesFromHost(sim);
     std::printf("start to Online:  %8lld ms   wire-limited minimum %8.1f ms (%lld bytes)\n",
-                static_cast<long long>(online), wireMs(totalBytes), static_cast<long long>(totalBytes));
+                static_cast<long long>(online), Bench::wireMs(totalBytes), static_cast<long long>(totalBytes));
     std::printf("upload of all variables: %8lld ms   wire-limited minimum %8.1f ms (%lld bytes, %lld commands)\n",
-                static_cast<long long>(online - uploadStart), wireMs(2 * uploadBytes),
+                static_cast<long long>(online - uploadStart), Bench::wireMs(2 * uploadBytes),
                 static_cast<long long>(2 * uploadBytes), static_cast<long long>(uploadBytes / 19));
     return 0;
 }

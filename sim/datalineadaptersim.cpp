@@ -4,6 +4,8 @@
 #include "ptyendpoint.h"
 #include "simlog.h"
 
+#include <utility>
+
 namespace {
 // Bytes without a start byte among them, as a noisy line might deliver.
 const QByteArray JunkBytes = QByteArray::fromHex("007eff");
@@ -26,6 +28,12 @@ DatalineAdapterSim::DatalineAdapterSim(PtyEndpoint *line, QObject *parent)
 void DatalineAdapterSim::setFaults(const SimFaults &faults)
 {
     m_faults = faults;
+}
+
+void DatalineAdapterSim::refuseCanFrames(int count)
+{
+    m_refusalsLeft = qMax(0, count);
+    m_reportSentAfterRefusals = m_refusalsLeft > 0;
 }
 
 QByteArray DatalineAdapterSim::frameToHost(quint8 type, const QByteArray &data)
@@ -150,7 +158,25 @@ void DatalineAdapterSim::handleCanTx(const QByteArray &frame)
     for (int i = 0; i < 4; ++i)
         id = (id << 8) | quint8(payload.at(i));
     // The adapter reports the transmission before the bus can bring an answer.
-    if (m_faults.reportTxStatus)
-        sendFrame(FrameTxStatus, QByteArray(1, char(m_faults.txStatus)), FaultScope::NoCommand);
+    const std::optional<quint8> status = nextTxStatus();
+    if (status)
+        sendFrame(FrameTxStatus, QByteArray(1, char(*status)), FaultScope::NoCommand);
+    if (status == TxNotSent) {
+        qCDebug(lcSim) << "CAN frame reported not sent and dropped" << frame.toHex(' ');
+        return;
+    }
     emit canFromHost(id, payload.mid(CanHeaderLength, dlc));
+}
+
+std::optional<quint8> DatalineAdapterSim::nextTxStatus()
+{
+    if (m_refusalsLeft > 0) {
+        --m_refusalsLeft;
+        return TxNotSent;
+    }
+    if (std::exchange(m_reportSentAfterRefusals, false))
+        return TxSent;
+    if (m_faults.reportTxStatus)
+        return m_faults.txStatus;
+    return std::nullopt;
 }

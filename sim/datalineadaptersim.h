@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <optional>
 
 class PtyEndpoint;
 
@@ -26,10 +27,16 @@ public:
     // Identifier (4), two reserved bytes, DLC: the CAN header inside a frame's data.
     static constexpr int CanHeaderLength = 7;
     static constexpr int CanDataLength = 8;
+    // Transmit status values.
+    static constexpr quint8 TxNotSent = 0;
+    static constexpr quint8 TxSent = 1;
 
     explicit DatalineAdapterSim(PtyEndpoint *line, QObject *parent = nullptr);
 
     void setFaults(const SimFaults &faults);
+    // The next count CAN frames from the host are reported not sent and dropped, as by a
+    // busy bus; the frame after them is reported sent and goes out. 0 cancels.
+    void refuseCanFrames(int count);
 
     // B1, length, type, data, CRC-7.
     static QByteArray frameToHost(quint8 type, const QByteArray &data);
@@ -50,11 +57,15 @@ private:
     void receive(const QByteArray &bytes);
     void handleFrame(const QByteArray &frame);
     void handleCanTx(const QByteArray &frame);
+    // The transmit status to report for the next CAN frame, if any.
+    std::optional<quint8> nextTxStatus();
     void sendFrame(quint8 type, const QByteArray &data, int command);
 
     PtyEndpoint *m_line;
     SimFaults m_faults;
     QByteArray m_input;
+    int m_refusalsLeft = 0;
+    bool m_reportSentAfterRefusals = false;
 };
 
 #endif // DATALINEADAPTERSIM_H

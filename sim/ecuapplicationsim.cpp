@@ -2,36 +2,11 @@
 
 #include "ecucontract.h"
 #include "ecumemory.h"
-#include "simlog.h"
 
 #include <QTimer>
 
-namespace {
-quint8 byteAt(const QByteArray &cro, int index)
-{
-    return quint8(cro.at(index));
-}
-
-// CCP sends addresses and the prescaler most significant byte first.
-quint32 bigEndianAt(const QByteArray &cro, int index, int count)
-{
-    quint32 value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | byteAt(cro, index + i);
-    return value;
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 3; i >= 0; --i, value >>= 8)
-        bytes[i] = char(value);
-    return bytes;
-}
-} // namespace
-
 EcuApplicationSim::EcuApplicationSim(EcuMemory *memory, QObject *parent)
-    : QObject(parent)
+    : CcpSlaveSim(EcuContract::CroCanId, EcuContract::CrmCanId, parent)
     , m_memory(memory)
     , m_odts(OdtCount, Odt {})
     , m_dtoTimer(new QTimer(this))
@@ -40,28 +15,16 @@ EcuApplicationSim::EcuApplicationSim(EcuMemory *memory, QObject *parent)
     connect(m_dtoTimer, &QTimer::timeout, this, &EcuApplicationSim::sendDtos);
 }
 
-bool EcuApplicationSim::receiveCan(quint32 id, const QByteArray &data)
+void EcuApplicationSim::halt()
 {
-    if (id != EcuContract::CroCanId)
-        return false;
-    // Without a counter there is nothing to answer.
-    if (data.size() < 2)
-        return true;
-    const quint8 command = byteAt(data, 0);
-    const quint8 counter = byteAt(data, 1);
-    if (m_faults.silence.appliesTo(command))
-        return true;
-    const Reply reply = m_faults.errorCode.appliesTo(command) ? refused(m_faults.errorCodeValue) : execute(data);
-    if (reply.error != Acknowledge)
-        qCDebug(lcSim) << "CRO" << data.toHex(' ') << "refused with" << Qt::hex << reply.error;
-    if (reply.sent)
-        answer(command, counter, reply);
-    return true;
-}
-
-void EcuApplicationSim::setFaults(const SimFaults &faults)
-{
-    m_faults = faults;
+    stopDaq();
+    m_connected = false;
+    m_odts.fill(Odt {});
+    m_pointerOdt = -1;
+    m_pointerElement = -1;
+    m_lastOdt = -1;
+    m_prescaler = 1;
+    resetMta();
 }
 
 void EcuApplicationSim::setNewTableEdition(bool on)
@@ -100,24 +63,8 @@ QVector<EcuApplicationSim::Odt> EcuApplicationSim::odtTable() const
     return m_odts;
 }
 
-EcuApplicationSim::Reply EcuApplicationSim::refused(quint8 error)
-{
-    Reply reply;
-    reply.error = error;
-    return reply;
-}
-
-EcuApplicationSim::Reply EcuApplicationSim::silent()
-{
-    Reply reply;
-    reply.sent = false;
-    return reply;
-}
-
 EcuApplicationSim::Reply EcuApplicationSim::execute(const QByteArray &cro)
 {
-    if (cro.size() != CroLength)
-        return refused(CommandSyntax);
     using namespace CcpCommand;
     const quint8 command = byteAt(cro, 0);
     if (command == Connect)
@@ -145,9 +92,8 @@ EcuApplicationSim::Reply EcuApplicationSim::execute(const QByteArray &cro)
 
 EcuApplicationSim::Reply EcuApplicationSim::connectStation(const QByteArray &cro)
 {
-    // The station address comes least significant byte first; other stations' CONNECTs are not ours.
-    const quint16 station = quint16(byteAt(cro, 2) | (byteAt(cro, 3) << 8));
-    if (station != EcuContract::StationAddress)
+    // Other stations' CONNECTs are not ours.
+    if (stationAt(cro, 2) != EcuContract::StationAddress)
         return silent();
     m_connected = true;
     Reply reply;
@@ -159,8 +105,7 @@ EcuApplicationSim::Reply EcuApplicationSim::connectStation(const QByteArray &cro
 EcuApplicationSim::Reply EcuApplicationSim::disconnectStation(const QByteArray &cro)
 {
     const quint8 kind = byteAt(cro, 2);
-    const quint16 station = quint16(byteAt(cro, 4) | (byteAt(cro, 5) << 8));
-    if (station != EcuContract::StationAddress)
+    if (stationAt(cro, 4) != EcuContract::StationAddress)
         return silent();
     // 0: temporary (DAQ goes on), 1: end of session.
     if (kind > 1)
@@ -171,27 +116,27 @@ EcuApplicationSim::Reply EcuApplicationSim::disconnectStation(const QByteArray &
     return Reply();
 }
 
-EcuApplicationSim::Reply EcuApplicationSim::setMta(const QByteArray &cro)
+bool EcuApplicationSim::isAddressable(quint32 address) const
 {
-    // Only MTA 0 (the one DNLOAD uses) and address extension 0 exist here.
-    const quint32 address = bigEndianAt(cro, 4, 4);
-    if (byteAt(cro, 2) != 0 || byteAt(cro, 3) != 0 || !EcuMemory::contains(address, 1))
-        return refused(ParameterOutOfRange);
-    m_mta = address;
-    return Reply();
+    return EcuMemory::contains(address, 1);
 }
 
 EcuApplicationSim::Reply EcuApplicationSim::download(const QByteArray &bytes)
 {
-    if (!m_memory->write(m_mta, bytes))
+    const quint32 address = mta();
+    if (!m_memory->write(address, bytes))
         return refused(ParameterOutOfRange);
-    const quint32 address = m_mta;
-    m_mta += quint32(bytes.size());
     emit memoryWritten(address, bytes);
-    // The answer carries the advanced MTA: extension, then the address.
-    Reply reply;
-    reply.data = QByteArray(1, '\0') + bigEndian32(m_mta);
-    return reply;
+    if (triggersReset(address, bytes))
+        emit resetRequested();
+    return advanceMta(bytes.size());
+}
+
+bool EcuApplicationSim::triggersReset(quint32 address, const QByteArray &bytes) const
+{
+    const quint32 control = m_newTableEdition ? ResetControlAddressNew : ResetControlAddress;
+    const qint64 offset = qint64(control) - qint64(address);
+    return offset >= 0 && offset < bytes.size() && quint8(bytes.at(int(offset))) == EcuContract::ResetTriggerValue;
 }
 
 EcuApplicationSim::Reply EcuApplicationSim::shortUpload(const QByteArray &cro)
@@ -258,24 +203,6 @@ EcuApplicationSim::Reply EcuApplicationSim::startStopAll(const QByteArray &cro)
     return Reply();
 }
 
-void EcuApplicationSim::answer(quint8 command, quint8 counter, const Reply &reply)
-{
-    QByteArray crm(CroLength, '\0');
-    crm[0] = char(CrmPid);
-    crm[1] = char(reply.error);
-    crm[2] = char(m_faults.wrongCounter.appliesTo(command) ? counter + 1 : counter);
-    crm.replace(3, reply.data.size(), reply.data.left(CroLength - 3));
-    const quint32 id = m_faults.foreignReplyId.appliesTo(command) ? m_faults.foreignReplyCanId : EcuContract::CrmCanId;
-    const int copies = m_faults.duplicateReply.appliesTo(command) ? 2 : 1;
-    const int delayMs = m_faults.lateReply.appliesTo(command) ? m_faults.lateReplyMs : 0;
-    for (int i = 0; i < copies; ++i) {
-        if (delayMs > 0)
-            QTimer::singleShot(delayMs, this, [this, id, crm, command] { emit canToHost(id, crm, command); });
-        else
-            emit canToHost(id, crm, command);
-    }
-}
-
 void EcuApplicationSim::startDaq(int lastOdt, int prescaler)
 {
     m_lastOdt = lastOdt;
@@ -290,7 +217,7 @@ void EcuApplicationSim::stopDaq()
 
 void EcuApplicationSim::sendDtos()
 {
-    if (m_faults.dtosStopped)
+    if (faults().dtosStopped)
         return;
     for (int odt = 0; odt <= m_lastOdt; ++odt) {
         QByteArray dto(CroLength, '\0');

@@ -2,10 +2,9 @@
 #define ECUAPPLICATIONSIM_H
 
 #include "ccpcommand.h"
-#include "simfaults.h"
+#include "ccpslavesim.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QVector>
 #include <array>
 
@@ -17,35 +16,28 @@ class QTimer;
 //
 // Before CONNECT, and after DISCONNECT, every other command is refused with AccessDenied.
 // Only DAQ list 0 exists, with OdtCount ODTs of one-byte elements.
-class EcuApplicationSim : public QObject
+// Writing EcuContract::ResetTriggerValue to System_Reset_Con asks for a restart into the boot loader.
+class EcuApplicationSim : public CcpSlaveSim
 {
     Q_OBJECT
 public:
     using Command = CcpCommand::Code;
-    // CRM error codes, as CCP numbers them.
-    enum Error : quint8 {
-        Acknowledge = 0x00,
-        UnknownCommand = 0x30,
-        CommandSyntax = 0x31,
-        ParameterOutOfRange = 0x32,
-        AccessDenied = 0x33,
-    };
 
-    static constexpr quint8 CrmPid = 0xFF;
-    static constexpr int CroLength = 8;
     static constexpr int MaxTransferSize = 5;
     static constexpr int OdtCount = 16;
     static constexpr int ElementsPerOdt = 7;
     static constexpr int DefaultDtoPeriodMs = 20;
+    // System_Reset_Con in each table edition.
+    static constexpr quint32 ResetControlAddress = 0x400000CE;
+    static constexpr quint32 ResetControlAddressNew = 0x400008CE;
     // The address of each element; 0 for an element not configured.
     using Odt = std::array<quint32, ElementsPerOdt>;
 
     explicit EcuApplicationSim(EcuMemory *memory, QObject *parent = nullptr);
 
-    // Handles a CAN frame from the bus; false when the identifier is not the application's.
-    bool receiveCan(quint32 id, const QByteArray &data);
-
-    void setFaults(const SimFaults &faults);
+    // The ECU leaves the application: the session ends, DAQ stops and the DAQ list is
+    // forgotten, so the application starts again as from power-on.
+    void halt();
     void setNewTableEdition(bool on);
     bool isNewTableEdition() const;
     // DTO period for prescaler 1.
@@ -57,40 +49,29 @@ public:
     QVector<Odt> odtTable() const;
 
 signals:
-    // command: the command a CRM answers, FaultScope::NoCommand for a DTO.
-    void canToHost(quint32 id, const QByteArray &data, int command);
     void memoryWritten(quint32 address, const QByteArray &bytes);
+    // Emitted while the write is executed, before it is answered.
+    void resetRequested();
 
 private:
-    struct Reply
-    {
-        bool sent = true;
-        quint8 error = Acknowledge;
-        QByteArray data; // CRM bytes 3..7
-    };
-    static Reply refused(quint8 error);
-    static Reply silent();
-
-    Reply execute(const QByteArray &cro);
+    Reply execute(const QByteArray &cro) override;
+    bool isAddressable(quint32 address) const override;
     Reply connectStation(const QByteArray &cro);
     Reply disconnectStation(const QByteArray &cro);
-    Reply setMta(const QByteArray &cro);
     Reply download(const QByteArray &bytes);
+    bool triggersReset(quint32 address, const QByteArray &bytes) const;
     Reply shortUpload(const QByteArray &cro);
     Reply setDaqPointer(const QByteArray &cro);
     Reply writeDaq(const QByteArray &cro);
     Reply startStop(const QByteArray &cro);
     Reply startStopAll(const QByteArray &cro);
-    void answer(quint8 command, quint8 counter, const Reply &reply);
     void startDaq(int lastOdt, int prescaler);
     void stopDaq();
     void sendDtos();
 
     EcuMemory *m_memory;
-    SimFaults m_faults;
     bool m_newTableEdition = false;
     bool m_connected = false;
-    quint32 m_mta = 0;
     QVector<Odt> m_odts;
     int m_pointerOdt = -1;
     int m_pointerElement = -1;

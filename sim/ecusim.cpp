@@ -41,7 +41,12 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Announce the newer variable table in the CONNECT reply."));
     const QCommandLineOption throttleOption(QStringLiteral("throttle"),
                                             QStringLiteral("Send no faster than the real line (923076 baud)."));
-    parser.addOptions({linkOption, newTableOption, throttleOption});
+    const QCommandLineOption bootLoaderOption(QStringLiteral("boot-loader"),
+                                              QStringLiteral("Start in the boot loader, as after a broken-off download."));
+    const QCommandLineOption setOption(QStringLiteral("param-set"),
+                                       QStringLiteral("Start with the calibration of this parameter set (default: %1)."),
+                                       QStringLiteral("FILE"), QStringLiteral(":/default_LPG_5.set"));
+    parser.addOptions({linkOption, newTableOption, throttleOption, bootLoaderOption, setOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -53,6 +58,12 @@ int main(int argc, char *argv[])
     EcuSimulator simulator;
     simulator.setNewTableEdition(parser.isSet(newTableOption));
     simulator.setThrottled(parser.isSet(throttleOption));
+    if (!simulator.loadParamSet(parser.value(setOption))) {
+        err << "ecusim: cannot read the parameter set " << parser.value(setOption) << "\n";
+        return 1;
+    }
+    if (parser.isSet(bootLoaderOption))
+        simulator.enterBootLoader();
     if (!simulator.start(parser.value(linkOption))) {
         err << "ecusim: cannot open the data line\n";
         return 1;

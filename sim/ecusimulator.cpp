@@ -1,5 +1,7 @@
 #include "ecusimulator.h"
 
+#include "ccpagreement.h"
+
 #include "ecucontract.h"
 #include "livevaluegenerator.h"
 #include "ptyendpoint.h"
@@ -12,6 +14,7 @@ EcuSimulator::EcuSimulator(QObject *parent)
     , m_line(new PtyEndpoint(this))
     , m_adapter(new DatalineAdapterSim(m_line, this))
     , m_application(new EcuApplicationSim(&m_memory, this))
+    , m_bootLoader(new EcuBootLoaderSim(this))
     , m_liveValues(new LiveValueGenerator(&m_memory, this))
 {
     connect(m_line, &PtyEndpoint::hostOpened, this, &EcuSimulator::hostPortOpened);
@@ -20,6 +23,14 @@ EcuSimulator::EcuSimulator(QObject *parent)
     connect(m_adapter, &DatalineAdapterSim::canFromHost, this, &EcuSimulator::routeCan);
     connect(m_application, &EcuApplicationSim::canToHost, m_adapter, &DatalineAdapterSim::sendCanToHost);
     connect(m_application, &EcuApplicationSim::memoryWritten, this, &EcuSimulator::recordMemoryWrite);
+    // Queued, so that the trigger's write is answered before the ECU restarts.
+    connect(m_application, &EcuApplicationSim::resetRequested, this, &EcuSimulator::enterBootLoader,
+            Qt::QueuedConnection);
+    connect(m_bootLoader, &EcuBootLoaderSim::canToHost, m_adapter, &DatalineAdapterSim::sendCanToHost);
+    connect(m_bootLoader, &EcuBootLoaderSim::commandReceived, this, &EcuSimulator::recordBootCommand);
+    connect(m_bootLoader, &EcuBootLoaderSim::programmed, this,
+            [this](quint32 address, const QByteArray &bytes) { m_flashWrites.append({address, bytes}); });
+    connect(m_bootLoader, &EcuBootLoaderSim::applicationStartDue, this, &EcuSimulator::startApplication);
     setNewTableEdition(false);
     m_liveValues->setRunning(true);
 }
@@ -100,6 +111,23 @@ void EcuSimulator::setNewTableEdition(bool on)
     m_memory.writeBigEndian(identityAddress, EcuContract::AcceptedIdentities.front(), 4);
 }
 
+bool EcuSimulator::loadParamSet(const QString &file)
+{
+    // The tool's own engine decodes the set, so the ECU holds exactly what a load
+    // would write. Nothing runs its timers: it is gone before the event loop turns.
+    CCPAgreement decoder;
+    if (isNewTableEdition())
+        decoder.loadVarTable(EcuContract::NewTableEditionMark);
+    if (!decoder.loadParamSet(file))
+        return false;
+    const auto &mirror = decoder.ecuMemMirror();
+    for (auto it = mirror.constBegin(); it != mirror.constEnd(); ++it) {
+        if (CCPAgreement::inCcpWindow(it.key()))
+            m_memory.write(it.key(), QByteArray(1, char(it.value())));
+    }
+    return true;
+}
+
 bool EcuSimulator::isNewTableEdition() const
 {
     return m_application->isNewTableEdition();
@@ -140,6 +168,34 @@ QVector<EcuApplicationSim::Odt> EcuSimulator::odtTable() const
     return m_application->odtTable();
 }
 
+void EcuSimulator::enterBootLoader()
+{
+    m_application->halt();
+    m_bootLoader->restart();
+    m_bootLoaderRunning = true;
+    emit bootLoaderEntered();
+}
+
+bool EcuSimulator::isBootLoaderRunning() const
+{
+    return m_bootLoaderRunning;
+}
+
+void EcuSimulator::setBootProtected(bool on)
+{
+    m_bootLoader->setProtected(on);
+}
+
+QByteArray EcuSimulator::flash(quint32 address, int count) const
+{
+    return m_bootLoader->flash(address, count);
+}
+
+bool EcuSimulator::markerWritten() const
+{
+    return m_bootLoader->markerWritten();
+}
+
 SimFaults EcuSimulator::faults() const
 {
     return m_faults;
@@ -153,6 +209,7 @@ void EcuSimulator::setFaults(const SimFaults &faults)
 
 void EcuSimulator::clearFaults()
 {
+    m_adapter->refuseCanFrames(0);
     setFaults(SimFaults());
 }
 
@@ -224,11 +281,22 @@ void EcuSimulator::setHandshakeStatus(quint8 status)
     applyFaults();
 }
 
+void EcuSimulator::setKeyRefused(bool on)
+{
+    m_faults.refusedKey = on;
+    applyFaults();
+}
+
 void EcuSimulator::setTxStatusReport(bool on, quint8 status)
 {
     m_faults.reportTxStatus = on;
     m_faults.txStatus = status;
     applyFaults();
+}
+
+void EcuSimulator::refuseNextCanFrames(int count)
+{
+    m_adapter->refuseCanFrames(count);
 }
 
 void EcuSimulator::setThrottled(bool on)
@@ -267,11 +335,23 @@ QList<MemoryWriteRecord> EcuSimulator::memoryWrites() const
     return m_memoryWrites.entries();
 }
 
+QList<QByteArray> EcuSimulator::bootCommands() const
+{
+    return m_bootCommands.entries();
+}
+
+QList<MemoryWriteRecord> EcuSimulator::flashWrites() const
+{
+    return m_flashWrites.entries();
+}
+
 void EcuSimulator::clearLogs()
 {
     m_hostFrames.clear();
     m_canFrames.clear();
     m_memoryWrites.clear();
+    m_bootCommands.clear();
+    m_flashWrites.clear();
 }
 
 void EcuSimulator::recordFrame(const HostFrameRecord &record)
@@ -284,8 +364,9 @@ void EcuSimulator::routeCan(quint32 id, const QByteArray &data)
 {
     m_canFrames.append({id, data});
     emit canFromHost(id, data);
-    // Each node on the bus takes the identifiers it owns.
-    if (!m_application->receiveCan(id, data))
+    // The ECU is the only node on the bus, and what it runs takes only its own identifiers.
+    CcpSlaveSim *running = m_bootLoaderRunning ? static_cast<CcpSlaveSim *>(m_bootLoader) : m_application;
+    if (!running->receiveCan(id, data))
         qCDebug(lcSim) << "no node takes CAN id" << Qt::hex << id;
 }
 
@@ -295,9 +376,22 @@ void EcuSimulator::recordMemoryWrite(quint32 address, const QByteArray &bytes)
     emit memoryWritten(address, bytes);
 }
 
+void EcuSimulator::recordBootCommand(const QByteArray &cro)
+{
+    m_bootCommands.append(cro);
+    emit bootCommandReceived(cro);
+}
+
+void EcuSimulator::startApplication()
+{
+    m_bootLoaderRunning = false;
+    emit applicationStarted();
+}
+
 void EcuSimulator::applyFaults()
 {
     m_adapter->setFaults(m_faults);
     m_application->setFaults(m_faults);
+    m_bootLoader->setFaults(m_faults);
     m_line->setThrottled(m_faults.throttle);
 }

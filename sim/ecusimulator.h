@@ -4,6 +4,7 @@
 #include "boundedlog.h"
 #include "datalineadaptersim.h"
 #include "ecuapplicationsim.h"
+#include "ecubootloadersim.h"
 #include "ecumemory.h"
 #include "hostlinesettings.h"
 #include "simfaults.h"
@@ -31,6 +32,11 @@ struct MemoryWriteRecord
 
 // The data-line adapter with the ECU behind it, on the master side of a pseudo-terminal:
 // the product opens portName() with a real QSerialPort. Runs in the caller's event loop.
+//
+// The ECU runs its application or its boot loader. It starts in the application; a write of
+// EcuContract::ResetTriggerValue to System_Reset_Con restarts it into the boot loader once
+// the write is answered, and the boot loader starts the application again after a
+// download that ends with the application-valid marker.
 class EcuSimulator : public QObject
 {
     Q_OBJECT
@@ -56,6 +62,9 @@ public:
     // Empty when the range leaves the ECU's memory window.
     QByteArray memory(quint32 address, int count) const;
     void setMemory(quint32 address, const QByteArray &bytes);
+    // Lays a parameter-set file (a factory set, say) into memory at the addresses of the
+    // current table edition, so the ECU answers with a real calibration.
+    bool loadParamSet(const QString &file);
     // Also lays the ECU identity (EcuContract) at that edition's address.
     void setNewTableEdition(bool on);
     bool isNewTableEdition() const;
@@ -67,10 +76,23 @@ public:
     int daqLastOdt() const;
     QVector<EcuApplicationSim::Odt> odtTable() const;
 
+    // Restarts the ECU into the boot loader, as the reset trigger does.
+    void enterBootLoader();
+    bool isBootLoaderRunning() const;
+    // Protected (the default): erasing and programming need GET_SEED and UNLOCK first.
+    void setBootProtected(bool on);
+    // The boot loader's flash; empty when the range leaves it.
+    QByteArray flash(quint32 address, int count) const;
+    // The application-valid marker is in the flash at EcuContract::BootMarkerAddress.
+    bool markerWritten() const;
+
     SimFaults faults() const;
     void setFaults(const SimFaults &faults);
+    // Also cancels refuseNextCanFrames().
     void clearFaults();
-    // onlyCommand: a CCP command code, or FaultScope::AnyCommand.
+    // The reply faults strike the boot loader's answers too while it runs.
+    // onlyCommand: a command code (EcuApplicationSim::Command, EcuBootLoaderSim::Command),
+    // or FaultScope::AnyCommand.
     void setSilent(bool on, int onlyCommand = FaultScope::AnyCommand);
     // Code 0 switches the fault off.
     void setErrorCode(quint8 code, int onlyCommand = FaultScope::AnyCommand);
@@ -84,7 +106,12 @@ public:
     void setSplitFrames(bool on, int onlyCommand = FaultScope::AnyCommand);
     void setJunkBeforeFrames(bool on, int onlyCommand = FaultScope::AnyCommand);
     void setHandshakeStatus(quint8 status);
+    void setKeyRefused(bool on);
+    // Status 0 drops every CAN frame from the host.
     void setTxStatusReport(bool on, quint8 status = 1);
+    // The next count CAN frames from the host get transmit status 0 and are dropped; the one
+    // after them gets status 1 and goes on the bus.
+    void refuseNextCanFrames(int count);
     void setThrottled(bool on);
 
     // Frames straight to the host, past the ECU.
@@ -95,6 +122,10 @@ public:
     QList<HostFrameRecord> hostFrames() const;
     QList<CanRecord> canFrames() const;
     QList<MemoryWriteRecord> memoryWrites() const;
+    // Every frame the boot loader took, in order.
+    QList<QByteArray> bootCommands() const;
+    // The programming commands' writes to the flash, in order.
+    QList<MemoryWriteRecord> flashWrites() const;
     void clearLogs();
 
 signals:
@@ -108,22 +139,32 @@ signals:
     // is current. Unplugging counts as a close.
     void hostPortOpened();
     void hostPortClosed();
+    void bootLoaderEntered();
+    void applicationStarted();
+    // Before the boot loader executes the command.
+    void bootCommandReceived(const QByteArray &cro);
 
 private:
     void recordFrame(const HostFrameRecord &record);
     void routeCan(quint32 id, const QByteArray &data);
     void recordMemoryWrite(quint32 address, const QByteArray &bytes);
+    void recordBootCommand(const QByteArray &cro);
+    void startApplication();
     void applyFaults();
 
     EcuMemory m_memory;
     PtyEndpoint *m_line;
     DatalineAdapterSim *m_adapter;
     EcuApplicationSim *m_application;
+    EcuBootLoaderSim *m_bootLoader;
+    bool m_bootLoaderRunning = false;
     LiveValueGenerator *m_liveValues;
     SimFaults m_faults;
     BoundedLog<HostFrameRecord> m_hostFrames;
     BoundedLog<CanRecord> m_canFrames;
     BoundedLog<MemoryWriteRecord> m_memoryWrites;
+    BoundedLog<QByteArray> m_bootCommands;
+    BoundedLog<MemoryWriteRecord> m_flashWrites;
 };
 
 #endif // ECUSIMULATOR_H

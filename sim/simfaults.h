@@ -4,7 +4,8 @@
 #include <QMetaType>
 #include <QtGlobal>
 
-// Where a fault strikes: every frame, or only the replies to one CCP command code.
+// Where a fault strikes: every frame, or only the replies to one command code. The code is
+// the application's or the boot loader's, whichever the ECU runs.
 struct FaultScope
 {
     // onlyCommand for "every frame and every command".
@@ -42,6 +43,8 @@ struct SimFaults
     quint32 foreignReplyCanId = 0x018;
     // DAQ list 0 counts as running but no DTO is sent.
     bool dtosStopped = false;
+    // The boot loader answers every UNLOCK as it answers a wrong key.
+    bool refusedKey = false;
 
     // Frames to the host. Scoped by the command a CRM answers (FaultScope::NoCommand for the rest).
     FaultScope badCrc;
@@ -52,6 +55,8 @@ struct SimFaults
 
     // Adapter behaviour.
     quint8 handshakeStatus = 1;
+    // Each CAN frame from the host is answered with a transmit status; status 0 means the
+    // frame never reached the bus, so it is dropped.
     bool reportTxStatus = false;
     quint8 txStatus = 1;
     // Bytes to the host no faster than the wire (923076 baud, 10 bits a byte).

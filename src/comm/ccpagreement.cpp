@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
@@ -89,6 +90,12 @@ CCPAgreement::CCPAgreement(QObject *parent)
     connect(m_checkDAQTimer, &QTimer::timeout, this, &CCPAgreement::m_checkDAQTimerTo);
     m_processDefaultTimer = newTimer(this, 500);
     SCIReDoTimer = newTimer(this, 50);
+    connect(auxTimer, &QTimer::timeout, this, &CCPAgreement::auxTimerTo);
+    connect(sciTimer, &QTimer::timeout, this, &CCPAgreement::sciTimerTo);
+    connect(sciSerTimer, &QTimer::timeout, this, &CCPAgreement::sciSerTimerTo);
+    connect(closeAllTimer, &QTimer::timeout, this, &CCPAgreement::closeAllTimerTo);
+    connect(m_processDefaultTimer, &QTimer::timeout, this, &CCPAgreement::m_processDefaultTimerTo);
+    connect(SCIReDoTimer, &QTimer::timeout, this, &CCPAgreement::SCIReDoTimerTo);
 }
 
 CCPAgreement::~CCPAgreement() = default;
@@ -486,6 +493,15 @@ void CCPAgreement::readCanData(QByteArray data)
         if (m_resetSequence == 1)
             m_resetSequence = 2;
         break;
+    case CcpCommand::SetMta:
+        if (accepted)
+            head.state = 0;
+        if (accepted && m_resetSequence == 3) {
+            m_resetSequence = 4;
+            bootSendCro(bootCro(CcpCommand::Connect, QByteArray::fromHex("010000000000")));
+            m_bootStep = BootGetSeed;
+        }
+        break;
     case CcpCommand::ShortUp:
         if (accepted) {
             head.state = 0;
@@ -495,7 +511,6 @@ void CCPAgreement::readCanData(QByteArray data)
                 EcuMemMirror[addr + quint32(i)] = uchar(m.at(3 + i));
         }
         break;
-    case CcpCommand::SetMta:
     case CcpCommand::Dnload:
     case CcpCommand::StartStop:
     case CcpCommand::StartStopAll:
@@ -1180,6 +1195,478 @@ void CCPAgreement::m_checkDAQTimerTo()
     if (m_lastDtoTime.isValid() && !m_lastDtoTime.hasExpired(1000))
         return;
     sendStartStopCmd(1, 0, lastOdtFor(DaqAddrList.size()));
+}
+
+// ---- firmware download through the boot loader ----
+
+namespace {
+const QString ResetVariable = QStringLiteral("System_Reset_Con");
+const QString WorkFile = QStringLiteral("language/lang.qml");
+constexpr quint8 BootGetSeedCmd = 0x12;
+constexpr quint8 BootUnlockCmd = 0x13;
+constexpr quint8 BootClearMemoryCmd = 0x10;
+constexpr quint8 BootProgramCmd = 0x18;
+constexpr quint8 BootProgram6Cmd = 0x22;
+constexpr quint32 EraseStart = 0x00008000;
+constexpr quint32 EraseSize = 0x00160000;
+constexpr quint8 BootPrivilege = 0x40;
+constexpr int PassesPerEventRound = 50;
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char((value >> (24 - 8 * i)) & 0xFF);
+    return bytes;
+}
+} // namespace
+
+QByteArray CCPAgreement::bootCro(uchar code, const QByteArray &params)
+{
+    QByteArray cro(8, '\0');
+    cro[0] = char(code);
+    cro.replace(2, qMin(6, params.size()), params.left(6));
+    return cro.left(8);
+}
+
+bool CCPAgreement::s19DownloadInt(QString S19file, int option)
+{
+    m_downloadOption = option;
+    m_downloadSucceeded = false;
+
+    // The whole file is read and checked before anything happens to the ECU.
+    QFile::remove(AppFolder::filePath(WorkFile));
+    m_parser = std::make_unique<S19Parser>(S19file);
+    if (m_parser->hasError()) {
+        const QString reason = m_parser->errorString();
+        m_parser.reset();
+        QFile::remove(AppFolder::filePath(WorkFile));
+        bootWarning(tr("固件文件无法使用，未进行下载：") + reason);
+        return false;
+    }
+    m_parser->chunkSize = m_chunkSize;
+
+    m_downloadStop = false;
+    if (m_connected) {
+        m_resetSequence = 1;
+        m_resetWritesLeft = 5;
+        closeAllTimer->start(50);
+        while (m_resetWritesLeft != 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        closeAllTimer->stop();
+        m_downloadStateInf = tr("建立通信中...");
+    }
+    sendCmdTimer->stop();
+    startSetTimer->stop();
+    checkDevConnTimer->stop();
+    // A stop asked for during the reset writes ends here, before anything is erased.
+    if (m_downloadStop) {
+        m_parser.reset();
+        finishDownload();
+        return false;
+    }
+
+    if (!m_link->isPortOpen()) {
+        m_link->rescanPorts();
+        sciSerTimer->start();
+        while (!m_link->isPortOpen() && !m_downloadStop)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        sciSerTimer->stop();
+        if (m_downloadStop) {
+            m_downloadStop = false;
+            m_parser.reset();
+            finishDownload();
+            return false;
+        }
+        m_link->sendCmd15(1);
+    }
+
+    m_markerPhase = false;
+    m_downloadFinished = false;
+    m_downloadStop = false;
+    m_downloadProsess = 0;
+    m_downloadStateInf.clear();
+    m_downloadFileSize = quint32(m_parser->total);
+    m_bootElapsedMs = 0;
+    m_timeoutTicks = 0;
+    auxTimer->start();
+    m_link->clearInput();
+    m_link->rawMode = true;
+    m_link->rawBuffer.clear();
+    writeVarValue(ResetVariable, EcuContract::ResetTriggerValue);
+
+    // Events are taken between rounds of steps; waiting for them costs no CPU,
+    // and a received byte or a timer tick ends the wait at once.
+    while (!m_downloadFinished) {
+        if (++m_bootPasses % PassesPerEventRound == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        bootStep();
+    }
+    finishDownload();
+    return m_downloadSucceeded;
+}
+
+void CCPAgreement::finishDownload()
+{
+    m_link->rawMode = false;
+    m_link->rawBuffer.clear();
+    checkDevConnTimer->stop();
+    m_link->closePort();
+    sendCmdTimer->stop();
+    CmdQueue.clear();
+    m_connected = false;
+    m_link->clearHandshake();
+    m_softRunState = PortSearch;
+    startSetTimer->start();
+    QFile::remove(AppFolder::filePath(WorkFile));
+}
+
+void CCPAgreement::bootStep()
+{
+    if (m_downloadStop) {
+        bootFinish();
+        return;
+    }
+    bootReadAnswer();
+    if (m_downloadFinished)
+        return;
+    if (m_timeoutKind == WaitAnswered) {
+        m_timeoutTicks = 0;
+        m_timeoutKind = WaitNone;
+    }
+    if (m_timeoutKind == WaitDataline || m_timeoutKind == WaitEcu) {
+        const bool programming = m_bootStep >= BootNextChunk && m_bootStep <= BootDone;
+        if (m_timeoutTicks > (programming ? 100u : 1500u)) {
+            const bool dataline = m_timeoutKind == WaitDataline;
+            bootFinish();
+            bootWarning(dataline ? tr("数据线响应超时，请重新下载！") : tr("下位机响应超时，请重新下载！"));
+            return;
+        }
+    }
+    if (!m_bootLinkUp) {
+        if (!m_link->isPortOpen() || m_bootElapsedMs > 10000) {
+            bootFinish();
+            bootWarning(tr("通信失败，请确认设备状态！"));
+            return;
+        }
+        m_downloadStateInf = tr("建立通信...");
+        if (m_sendConnect) {
+            m_sendConnect = false;
+            bootSendCro(bootCro(CcpCommand::Connect, QByteArray::fromHex("010000000000")));
+            m_bootStep = BootGetSeed;
+        }
+        return;
+    }
+    if (m_bootAwaiting) {
+        if (!m_bootAnswered)
+            return;
+        m_bootAwaiting = false;
+        m_bootAnswered = false;
+    }
+
+    switch (m_bootStep) {
+    case BootGetSeed:
+        m_downloadStateInf = tr("建立通信成功");
+        bootSendCro(bootCro(BootGetSeedCmd, QByteArray::fromHex("400000008000")));
+        m_bootStep = BootUnlock;
+        break;
+    case BootUnlock:
+        if (uchar(m_bootAnswer.at(3)) == 0) {
+            m_bootStep = BootEraseAddr;
+        } else {
+            const quint32 seed = quint32(bytesToInt(m_bootAnswer.mid(4, 4)));
+            bootSendCro(bootCro(BootUnlockCmd, bigEndian32(EcuContract::seedToKey(seed))));
+            m_bootStep = BootCheckUnlock;
+        }
+        break;
+    case BootCheckUnlock:
+        if (uchar(m_bootAnswer.at(3)) == BootPrivilege) {
+            m_downloadStateInf = tr("访问权限确认");
+            m_bootStep = BootEraseAddr;
+        } else {
+            bootFinish();
+            bootWarning(tr("获取访问权限失败!"));
+        }
+        break;
+    case BootEraseAddr:
+        bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EraseStart)));
+        m_bootStep = BootErase;
+        break;
+    case BootErase:
+        m_downloadStateInf = tr("正在擦除FLASH，请稍等...");
+        bootSendCro(bootCro(BootClearMemoryCmd, bigEndian32(EraseSize)));
+        m_bootStep = BootNextBlock;
+        break;
+    case BootNextBlock:
+        m_downloadStateInf = tr("正在下载数据...");
+        if (m_parser->nextBlock(m_block)) {
+            bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(m_block.address)));
+        } else if (m_parser->hasError()) {
+            // A damaged block: the image is incomplete, so the marker must not be written.
+            const QString reason = m_parser->errorString();
+            bootFinish();
+            bootWarning(tr("固件文件数据异常，下载已中止：") + reason);
+            return;
+        } else {
+            m_markerPhase = true;
+            bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EcuContract::BootMarkerAddress)));
+        }
+        m_bootStep = BootNextChunk;
+        break;
+    case BootNextChunk:
+        m_chunkIndex = 0;
+        if (m_markerPhase || m_parser->nextChunk(m_block, m_chunk))
+            m_bootStep = BootProgram;
+        else
+            m_bootStep = BootNextBlock;
+        break;
+    case BootProgram:
+        bootProgram();
+        break;
+    case BootFinalMta:
+        bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EraseStart)));
+        m_bootStep = BootDone;
+        break;
+    case BootDone:
+        bootFinish();
+        if (m_downloadOption == 1)
+            m_bootloadRunState = RestoreAllPending;
+        else if (m_downloadOption == 0)
+            m_bootloadRunState = RestoreRunTimesPending;
+        else if (m_downloadOption == 99)
+            m_bootloadRunState = NoRestore;
+        m_downloadStateInf = tr("下载成功");
+        m_downloadSucceeded = true;
+        break;
+    default:
+        bootFinish();
+        bootWarning(tr("数据流程异常！"));
+        break;
+    }
+}
+
+void CCPAgreement::bootProgram()
+{
+    if (m_markerPhase) {
+        const QByteArray marker(reinterpret_cast<const char *>(EcuContract::ApplicationValidMarker.data()),
+                                int(EcuContract::ApplicationValidMarker.size()));
+        if (m_chunkIndex == 0) {
+            bootSendCro(bootCro(BootProgramCmd, char(5) + marker.left(5)));
+            m_chunkIndex += 5;
+            m_bootStep = BootProgram;
+        } else {
+            bootSendCro(bootCro(BootProgramCmd, char(3) + marker.mid(5, 3)));
+            m_chunkIndex += 3;
+            m_bootStep = BootFinalMta;
+        }
+        return;
+    }
+    const int size = m_chunk.data.size();
+    if (size == m_chunkSize) {
+        bootSendCro(bootCro(BootProgram6Cmd, m_chunk.data.mid(m_chunkIndex, 6)));
+        m_downloadProsess += 6;
+        m_bootStep = m_chunkIndex + 6 < m_chunkSize ? BootProgram : BootNextChunk;
+        m_chunkIndex += 6;
+    } else if (m_chunkIndex + 5 < size) {
+        bootSendCro(bootCro(BootProgramCmd, char(5) + m_chunk.data.mid(m_chunkIndex, 5)));
+        m_chunkIndex += 5;
+        m_downloadProsess += 5;
+        m_bootStep = BootProgram;
+    } else {
+        const int rest = size - m_chunkIndex;
+        bootSendCro(bootCro(BootProgramCmd, char(rest) + m_chunk.data.mid(m_chunkIndex, rest)));
+        m_downloadProsess += quint32(rest);
+        m_bootStep = BootNextChunk;
+    }
+}
+
+void CCPAgreement::bootReadAnswer()
+{
+    if (!m_link->rawDataReady)
+        return;
+    QByteArray &buffer = m_link->rawBuffer;
+    const int start = buffer.indexOf(char(DataProcess::FrameStartFromAdapter));
+    if (start > 0)
+        buffer.remove(0, start);
+    if (buffer.size() < 5)
+        return;
+    const int length = uchar(buffer.at(1));
+    if (uchar(buffer.at(0)) != DataProcess::FrameStartFromAdapter || (length != 5 && length != 19)) {
+        bootFinish();
+        bootWarning(tr("数据传输异常！"));
+        return;
+    }
+    if (buffer.size() < length)
+        return;
+    const QByteArray frame = buffer.left(length);
+    buffer.remove(0, length);
+    if (buffer.size() < 5)
+        m_link->rawDataReady = false;
+    bootParseFrame(frame);
+}
+
+void CCPAgreement::bootParseFrame(const QByteArray &frame)
+{
+    if (frame.size() == 19 && frame.mid(3, 4) != QByteArray::fromHex("e2060000"))
+        return;
+    switch (uchar(frame.at(2))) {
+    case FrameTxStatus:
+        if (frame.at(3) == 0)
+            SCIReDoTimer->start();
+        else
+            m_timeoutKind = WaitEcu;
+        break;
+    case FrameCanRx: {
+        if (frame.size() != 19)
+            return;
+        SCIReDoTimer->stop();
+        m_bootAnswer = frame.mid(10, 8);
+        const uchar pid = uchar(m_bootAnswer.at(0));
+        const uchar err = uchar(m_bootAnswer.at(1));
+        if (pid != 0xFF || err != 0) {
+            bootFinish();
+            bootWarning(tr("下位机提示异常: ") + QString::number(err));
+            return;
+        }
+        m_bootLinkUp = true;
+        // Only the answer to the last command ends the wait for it.
+        if (m_bootAnswer.at(2) == m_bootCro.at(1)) {
+            m_bootAnswered = true;
+            m_timeoutKind = WaitAnswered;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CCPAgreement::bootSendCro(QByteArray cro)
+{
+    cro[1] = char(m_bootCtr++);
+    m_bootCro = cro;
+    QByteArray frame;
+    frame.append(char(DataProcess::FrameStartToAdapter));
+    frame.append(char(0x13));
+    frame.append(char(FrameCanTx));
+    frame.append(bigEndian32(EcuContract::BootCroCanId));
+    frame.append(QByteArray(2, '\0'));
+    frame.append(char(0x08));
+    frame.append(cro);
+    frame.append(char(DataProcess::calcCrc7(0, frame.constData(), uint(frame.size()))));
+    bootSendRaw(frame);
+    m_bootAwaiting = true;
+}
+
+void CCPAgreement::bootSendRaw(const QByteArray &frame)
+{
+    m_lastBootFrame = frame;
+    m_link->writeRaw(frame);
+    m_timeoutKind = WaitDataline;
+    sciTimer->start();
+}
+
+void CCPAgreement::bootFinish()
+{
+    if (m_parser) {
+        m_parser->close();
+        m_parser.reset();
+    }
+    m_bootAnswered = false;
+    m_bootCtr = 0;
+    m_bootElapsedMs = 0;
+    m_timeoutTicks = 0;
+    m_bootLinkUp = false;
+    m_bootStep = BootWaitConnect;
+    m_bootAwaiting = false;
+    m_downloadFinished = true;
+    m_downloadStop = false;
+    m_downloadProsess = 0;
+    m_downloadStateInf.clear();
+    m_link->rawBuffer.clear();
+    auxTimer->stop();
+    sciTimer->stop();
+    SCIReDoTimer->stop();
+}
+
+void CCPAgreement::bootWarning(const QString &text)
+{
+    QMessageBox::warning(nullptr, tr("警告"), text);
+}
+
+void CCPAgreement::auxTimerTo()
+{
+    m_bootElapsedMs += 10;
+    if (m_bootElapsedMs % 50 == 0)
+        m_sendConnect = true;
+}
+
+void CCPAgreement::sciTimerTo()
+{
+    ++m_timeoutTicks;
+}
+
+void CCPAgreement::sciSerTimerTo()
+{
+    m_link->rescanPorts();
+}
+
+void CCPAgreement::closeAllTimerTo()
+{
+    if (m_resetWritesLeft == 0)
+        return;
+    --m_resetWritesLeft;
+    writeVarValue(ResetVariable, EcuContract::ResetTriggerValue);
+}
+
+void CCPAgreement::SCIReDoTimerTo()
+{
+    --m_bootCtr;
+    bootSendCro(m_bootCro);
+}
+
+void CCPAgreement::m_processDefaultTimerTo()
+{
+    if (m_softRunState != Online)
+        return;
+    m_processDefaultTimer->stop();
+    if (m_bootloadRunState == RestoreAllPending)
+        m_bootloadRunState = RestoreAll;
+    else if (m_bootloadRunState == RestoreRunTimesPending)
+        m_bootloadRunState = RestoreRunTimes;
+    emit bootloadRunStateChanged();
+}
+
+QString CCPAgreement::downloadStateInfF()
+{
+    return m_downloadStateInf;
+}
+
+uint CCPAgreement::downloadProsessF()
+{
+    return m_downloadProsess;
+}
+
+uint CCPAgreement::downloadFileSizeF()
+{
+    return m_downloadFileSize;
+}
+
+bool CCPAgreement::s19DownloadStop()
+{
+    m_downloadStop = true;
+    return true;
+}
+
+bool CCPAgreement::s19DownloadClearInf()
+{
+    m_downloadStateInf.clear();
+    return true;
+}
+
+void CCPAgreement::bootloadChangeRunState()
+{
+    m_bootloadRunState = NoRestore;
 }
 
 char CCPAgreement::getSoftRunState() const

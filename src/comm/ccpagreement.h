@@ -4,6 +4,7 @@
 #include "ccpcommand.h"
 #include "jsonreader.h"
 #include "jsonwriter.h"
+#include "s19parser.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 #include <QObject>
 #include <QString>
 #include <QTranslator>
+
+#include <memory>
 
 class DataProcess;
 class QTimer;
@@ -146,6 +149,14 @@ public:
     void loadVarTable(uchar which);
     void uploadAllVars();
 
+    Q_INVOKABLE QString downloadStateInfF();
+    Q_INVOKABLE uint downloadProsessF();
+    Q_INVOKABLE uint downloadFileSizeF();
+    Q_INVOKABLE bool s19DownloadInt(QString S19file, int option);
+    Q_INVOKABLE bool s19DownloadStop();
+    Q_INVOKABLE bool s19DownloadClearInf();
+    Q_INVOKABLE void bootloadChangeRunState();
+
     Q_INVOKABLE void setSoftRunState(int state);
     Q_INVOKABLE bool setDatalineBaude(int mBaude);
     Q_INVOKABLE void againConnectDev();
@@ -192,6 +203,12 @@ public slots:
     void checkDevConn();
     void serchDevTimerTo();
     void m_checkDAQTimerTo();
+    void auxTimerTo();
+    void sciTimerTo();
+    void sciSerTimerTo();
+    void closeAllTimerTo();
+    void m_processDefaultTimerTo();
+    void SCIReDoTimerTo();
 
 private:
     void applyDatalineType();
@@ -206,6 +223,17 @@ private:
     void writeRawValue(quint32 addr, qint32 value, int count);
     int signedValue(quint32 addr, int count);
     static qint32 truncateToInt(double value);
+
+    void bootStep();
+    void bootFinish();
+    void bootReadAnswer();
+    void bootParseFrame(const QByteArray &frame);
+    void bootSendCro(QByteArray cro);
+    void bootSendRaw(const QByteArray &frame);
+    void bootProgram();
+    void bootWarning(const QString &text);
+    void finishDownload();
+    static QByteArray bootCro(uchar code, const QByteArray &params);
 
     bool m_downloadFinished = false;
     DataProcess *m_link;
@@ -237,6 +265,7 @@ private:
     int m_linkCheckAttempts = 0; // CONNECTs sent by the link check
 
     // Firmware download state; the download itself drives these.
+    std::unique_ptr<S19Parser> m_parser;
     bool m_markerPhase = false;
     QByteArray m_bootCro = QByteArray(8, '\0');
     QByteArray m_bootAnswer = QByteArray(8, '\0');
@@ -245,6 +274,8 @@ private:
     quint8 m_bootCtr = 0;
     quint32 m_bootElapsedMs = 0;
     quint8 m_bootStep = BootWaitConnect;
+    S19Chunk m_chunk;
+    S19Block m_block;
     quint8 m_chunkIndex = 0;
     quint8 m_chunkSize = 120;
     bool m_bootAwaiting = false;
@@ -259,6 +290,8 @@ private:
     int m_resetWritesLeft = 0;
     quint8 m_bootloadRunState = NoRestore;
     int m_downloadOption = 0;
+    bool m_downloadSucceeded = false;
+    quint64 m_bootPasses = 0; // kept across downloads
     QTimer *auxTimer;
     QTimer *sciTimer;
     QTimer *sciSerTimer;

@@ -63,6 +63,7 @@ private slots:
     void factoryChoice();
     void localSetLoadsFirst();
     void loadWhileConnected();
+    void simulatorStartsFromFactorySet();
 
 private:
     QTemporaryDir m_folder;
@@ -314,6 +315,31 @@ void TestParamSet::loadWhileConnected()
     QCOMPARE(log.count("loadParamSet: line skipped:"), 3);
     // Every written value was read back.
     QCOMPARE(crosSent(sim, CcpCommand::ShortUp).isEmpty(), false);
+}
+
+void TestParamSet::simulatorStartsFromFactorySet()
+{
+    EcuSimulator sim;
+    QVERIFY(sim.start());
+    sim.setLiveValuesRunning(false);
+    sim.setNewTableEdition(true);
+    QVERIFY(sim.loadParamSet(":/default_CNG_3.set"));
+    listOnly(sim.portName());
+
+    QByteArray expected;
+    {
+        // Gone before the event loop runs, so it never searches for the port.
+        CCPAgreement reference;
+        reference.loadVarTable(EcuContract::NewTableEditionMark);
+        QVERIFY(reference.loadParamSet(":/default_CNG_3.set"));
+        expected = paramBytes(reference);
+    }
+    // The tool's first upload shows the simulator's calibration.
+    DebugLog log;
+    CCPAgreement ccp;
+    QVERIFY(reachOnline(ccp, sim));
+    QCOMPARE(paramBytes(ccp).toHex(), expected.toHex());
+    QVERIFY(ccp.getVarValue("Coolant_Temp_Min_C") != 0);
 }
 
 QTEST_GUILESS_MAIN(TestParamSet)

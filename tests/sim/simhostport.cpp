@@ -148,11 +148,21 @@ bool SimHostPort::waitForCan(CanFrame *can, int timeoutMs)
 
 bool SimHostPort::request(const QByteArray &cro, QByteArray *crm, int timeoutMs)
 {
-    sendCro(cro);
+    return exchange(EcuContract::CroCanId, EcuContract::CrmCanId, cro, crm, timeoutMs);
+}
+
+bool SimHostPort::bootRequest(const QByteArray &cro, QByteArray *crm, int timeoutMs)
+{
+    return exchange(EcuContract::BootCroCanId, EcuContract::BootCrmCanId, cro, crm, timeoutMs);
+}
+
+bool SimHostPort::exchange(quint32 croId, quint32 crmId, const QByteArray &cro, QByteArray *crm, int timeoutMs)
+{
+    sendCan(croId, cro);
     QDeadlineTimer deadline(timeoutMs);
     CanFrame can;
     while (waitForCan(&can, int(qMax<qint64>(0, deadline.remainingTime())))) {
-        if (can.id == EcuContract::CrmCanId && can.data.size() == 8 && quint8(can.data.at(0)) == 0xFF
+        if (can.id == crmId && can.data.size() == 8 && quint8(can.data.at(0)) == 0xFF
             && can.data.at(2) == cro.at(1)) {
             *crm = can.data;
             return true;

@@ -48,6 +48,8 @@ public:
     bool waitForCan(CanFrame *can, int timeoutMs = 3000);
     // Sends the CRO and waits for the CRM with its counter, skipping DTOs and other replies.
     bool request(const QByteArray &cro, QByteArray *crm, int timeoutMs = 3000);
+    // The same with the boot loader's identifiers.
+    bool bootRequest(const QByteArray &cro, QByteArray *crm, int timeoutMs = 3000);
 
     // Every byte received since the port was opened, and in how many reads.
     QByteArray received() const;
@@ -57,6 +59,7 @@ signals:
     void bytesArrived();
 
 private:
+    bool exchange(quint32 croId, quint32 crmId, const QByteArray &cro, QByteArray *crm, int timeoutMs);
     void readAvailable();
     bool takeFrame(QByteArray *frame);
 

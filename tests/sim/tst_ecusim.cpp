@@ -22,19 +22,25 @@ private slots:
 void TestEcusim::servesUntilSignalled_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::addColumn<bool>("bootLoader");
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGTERM, started in the boot loader") << int(SIGTERM) << true;
 }
 
 void TestEcusim::servesUntilSignalled()
 {
     QFETCH(int, signalNumber);
+    QFETCH(bool, bootLoader);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString link = dir.filePath(QStringLiteral("dataline"));
 
+    QStringList arguments {QStringLiteral("--link"), link, QStringLiteral("--new-table")};
+    if (bootLoader)
+        arguments.append(QStringLiteral("--boot-loader"));
     QProcess ecusim;
-    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--link"), link, QStringLiteral("--new-table")});
+    ecusim.start(QStringLiteral(ECUSIM_PATH), arguments);
     QVERIFY(ecusim.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000));
     QCOMPARE(QString::fromLocal8Bit(ecusim.readLine()), QStringLiteral("ecusim: data line at %1\n").arg(link));
@@ -42,11 +48,16 @@ void TestEcusim::servesUntilSignalled()
 
     SimHostPort host;
     QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    const QByteArray connect = SimHostPort::cro(0x01, 0x21, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
+                                                                               EcuContract::StationAddress >> 8}));
     QByteArray crm;
-    QVERIFY(host.request(SimHostPort::cro(0x01, 0x21, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
-                                                                          EcuContract::StationAddress >> 8})),
-                         &crm));
-    QCOMPARE(quint8(crm.at(4)), EcuContract::NewTableEditionMark);
+    if (bootLoader) {
+        QVERIFY(host.bootRequest(connect, &crm));
+        QCOMPARE(int(crm.at(1)), 0);
+    } else {
+        QVERIFY(host.request(connect, &crm));
+        QCOMPARE(quint8(crm.at(4)), EcuContract::NewTableEditionMark);
+    }
     host.close();
 
     QCOMPARE(::kill(pid_t(ecusim.processId()), signalNumber), 0);
