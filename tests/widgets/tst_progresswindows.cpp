@@ -1,0 +1,191 @@
+#include "appfolder.h"
+#include "ccpagreement.h"
+#include "ccptestutil.h"
+#include "clearprocesss.h"
+#include "debuglog.h"
+#include "ecusimulator.h"
+#include "eventwait.h"
+#include "fuelprocess.h"
+#include "processdisplay.h"
+#include "runstatetestutil.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+// The three progress windows: a queued batch followed to its end, a bar that
+// runs by itself, and one stepped by its caller.
+class TestProgressWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showsBatchProgress_data();
+    void showsBatchProgress();
+    void followsRealBatchAndCloses();
+    void clearProcessStepsToItsEnd();
+    void fuelProcessSteps_data();
+    void fuelProcessSteps();
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<DebugLog> m_log;
+};
+
+void TestProgressWindows::init()
+{
+    QVERIFY(m_folder.isValid());
+    AppFolder::setPath(m_folder.path());
+    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    m_log = std::make_unique<DebugLog>();
+}
+
+void TestProgressWindows::cleanup()
+{
+    m_log.reset();
+    PortLister::setSource({});
+    AppFolder::setPath(QString());
+}
+
+void TestProgressWindows::showsBatchProgress_data()
+{
+    QTest::addColumn<int>("batch");   // commands between the marks
+    QTest::addColumn<int>("after");   // commands queued after the end mark
+    QTest::addColumn<int>("through"); // commands already answered
+    QTest::addColumn<int>("shown");   // -1: the window closes with the bar at 0
+
+    QTest::newRow("0.456") << 1000 << 0 << 455 << 45;
+    QTest::newRow("0.999") << 1000 << 0 << 998 << 99;
+    QTest::newRow("start") << 8 << 0 << 0 << 12;
+    QTest::newRow("queue empty") << 0 << 0 << 0 << -1;
+    QTest::newRow("at the last command") << 4 << 3 << 3 << -1;
+    QTest::newRow("past the end") << 2 << 3 << 3 << -1;
+}
+
+void TestProgressWindows::showsBatchProgress()
+{
+    QFETCH(int, batch);
+    QFETCH(int, after);
+    QFETCH(int, through);
+    QFETCH(int, shown);
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    // The test answers the queue itself.
+    ccp.commandTimer()->stop();
+    ccp.runStateTimer()->stop();
+    const quint32 addr = 0x40000000;
+    ccp.setProgressStartPos();
+    for (int i = 0; i < batch; ++i)
+        QVERIFY(ccp.sendShortUploadCmd(addr, 1));
+    ccp.setProgressEndPos();
+    for (int i = 0; i < after; ++i)
+        QVERIFY(ccp.sendShortUploadCmd(addr, 1));
+    for (int i = 0; i < through; ++i) {
+        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
+        ccp.sendCmdListData();
+    }
+
+    m_log->clear();
+    processDisplay window(nullptr, &ccp);
+    window.show();
+    QVERIFY(window.isWindow());
+    auto *bar = window.findChild<QProgressBar *>("progressBar");
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    if (shown < 0) {
+        QVERIFY(!window.isVisible());
+        QCOMPARE(bar->value(), 0);
+    } else {
+        QVERIFY(window.isVisible());
+        QCOMPARE(bar->value(), shown);
+    }
+}
+
+void TestProgressWindows::followsRealBatchAndCloses()
+{
+    EcuSimulator sim;
+    QVERIFY(sim.start());
+    sim.setLiveValuesRunning(false);
+    listOnly(sim.portName());
+    CCPAgreement ccp;
+    QVERIFY(reachOnline(ccp, sim));
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, 5000));
+    // Each answer a little late, so the batch spans several polls.
+    sim.setLateReply(20, CcpCommand::ShortUp);
+
+    ccp.setProgressStartPos();
+    for (quint32 i = 0; i < 40; ++i)
+        QVERIFY(ccp.sendShortUploadCmd(0x40000100 + 4 * i, 4));
+    ccp.setProgressEndPos();
+    processDisplay window(nullptr, &ccp);
+    window.show();
+    auto *bar = window.findChild<QProgressBar *>("progressBar");
+    QList<int> shown;
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) { shown.append(value); });
+
+    QVERIFY(waitUntil([&] { return !window.isVisible(); }, 10000));
+    QVERIFY(ccp.cmdQueue().isEmpty());
+    QCOMPARE(ccp.getCmdRunProgress(), 1.0);
+    QVERIFY(shown.size() >= 3);
+    QCOMPARE(shown.last(), 0);
+    const QList<int> rising = shown.mid(0, shown.size() - 1);
+    QVERIFY(std::is_sorted(rising.begin(), rising.end()));
+    QVERIFY(std::any_of(rising.begin(), rising.end(), [](int v) { return v > 0 && v < 100; }));
+    QVERIFY(!window.findChild<QTimer *>()->isActive());
+}
+
+void TestProgressWindows::clearProcessStepsToItsEnd()
+{
+    ClearProcesss window;
+    window.show();
+    QVERIFY(window.isWindow());
+    auto *bar = window.findChild<QProgressBar *>("progressBar");
+    QList<int> shown;
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        QVERIFY(window.isVisible());
+        shown.append(value);
+    });
+
+    QVERIFY(waitUntil([&] { return !window.isVisible(); }, 10000));
+    // It closed on the tick that showed the end.
+    QCOMPARE(shown.last(), bar->maximum());
+    QList<int> steps;
+    for (int i = 1; i <= bar->maximum(); ++i)
+        steps.append(i);
+    QCOMPARE(shown, steps);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(!window.findChild<QTimer *>()->isActive());
+}
+
+void TestProgressWindows::fuelProcessSteps_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("third step") << QList<int>{0, 1, 2, 3} << 3 << "60%";
+    QTest::newRow("sixth tick ignored") << QList<int>{0, 1, 2, 3, 4, 5, 6} << 5 << "100%";
+    QTest::newRow("restart") << QList<int>{4, 0} << 0 << "0%";
+}
+
+void TestProgressWindows::fuelProcessSteps()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(int, shown);
+    QFETCH(QString, text);
+    fuelprocess dialog;
+    dialog.show();
+    QVERIFY(!dialog.isModal());
+    for (int step : steps)
+        dialog.setProgress(step);
+    auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+    QCOMPARE(bar->value(), shown);
+    QCOMPARE(bar->text(), text);
+}
+
+QTEST_MAIN(TestProgressWindows)
+#include "tst_progresswindows.moc"
