@@ -65,6 +65,7 @@ EcuBootLoaderSim::Range EcuBootLoaderSim::rangeOf(quint32 address, quint64 count
 
 EcuBootLoaderSim::Reply EcuBootLoaderSim::execute(const QByteArray &cro)
 {
+    using namespace BootCommand;
     const quint8 command = byteAt(cro, 0);
     if (command == Connect)
         return connectStation(cro);

@@ -1,6 +1,7 @@
 #ifndef ECUBOOTLOADERSIM_H
 #define ECUBOOTLOADERSIM_H
 
+#include "ccpcommand.h"
 #include "ccpslavesim.h"
 
 #include <QByteArray>
@@ -25,15 +26,7 @@ class EcuBootLoaderSim : public CcpSlaveSim
 {
     Q_OBJECT
 public:
-    enum Command : quint8 {
-        Connect = 0x01,
-        SetMta = 0x02,
-        ClearMemory = 0x10,
-        GetSeed = 0x12,
-        Unlock = 0x13,
-        Program = 0x18,
-        Program6 = 0x22,
-    };
+    using Command = BootCommand::Code;
 
     // The resource GET_SEED and UNLOCK name; UNLOCK answers it as the privilege granted.
     static constexpr quint8 ProgrammingResource = 0x40;

@@ -91,7 +91,7 @@ public:
     // Also cancels refuseNextCanFrames().
     void clearFaults();
     // The reply faults strike the boot loader's answers too while it runs.
-    // onlyCommand: a command code (EcuApplicationSim::Command, EcuBootLoaderSim::Command),
+    // onlyCommand: a command code (CcpCommand::Code, BootCommand::Code),
     // or FaultScope::AnyCommand.
     void setSilent(bool on, int onlyCommand = FaultScope::AnyCommand);
     // Code 0 switches the fault off.

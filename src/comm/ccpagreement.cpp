@@ -498,7 +498,7 @@ void CCPAgreement::readCanData(QByteArray data)
             head.state = 0;
         if (accepted && m_resetSequence == 3) {
             m_resetSequence = 4;
-            bootSendCro(bootCro(CcpCommand::Connect, QByteArray::fromHex("010000000000")));
+            bootSendCro(bootCro(BootCommand::Connect, QByteArray::fromHex("010000000000")));
             m_bootStep = BootGetSeed;
         }
         break;
@@ -1202,11 +1202,6 @@ void CCPAgreement::m_checkDAQTimerTo()
 namespace {
 const QString ResetVariable = QStringLiteral("System_Reset_Con");
 const QString WorkFile = QStringLiteral("language/lang.qml");
-constexpr quint8 BootGetSeedCmd = 0x12;
-constexpr quint8 BootUnlockCmd = 0x13;
-constexpr quint8 BootClearMemoryCmd = 0x10;
-constexpr quint8 BootProgramCmd = 0x18;
-constexpr quint8 BootProgram6Cmd = 0x22;
 constexpr quint32 EraseStart = 0x00008000;
 constexpr quint32 EraseSize = 0x00160000;
 constexpr quint8 BootPrivilege = 0x40;
@@ -1352,7 +1347,7 @@ void CCPAgreement::bootStep()
         m_downloadStateInf = tr("建立通信...");
         if (m_sendConnect) {
             m_sendConnect = false;
-            bootSendCro(bootCro(CcpCommand::Connect, QByteArray::fromHex("010000000000")));
+            bootSendCro(bootCro(BootCommand::Connect, QByteArray::fromHex("010000000000")));
             m_bootStep = BootGetSeed;
         }
         return;
@@ -1367,7 +1362,7 @@ void CCPAgreement::bootStep()
     switch (m_bootStep) {
     case BootGetSeed:
         m_downloadStateInf = tr("建立通信成功");
-        bootSendCro(bootCro(BootGetSeedCmd, QByteArray::fromHex("400000008000")));
+        bootSendCro(bootCro(BootCommand::GetSeed, QByteArray::fromHex("400000008000")));
         m_bootStep = BootUnlock;
         break;
     case BootUnlock:
@@ -1375,7 +1370,7 @@ void CCPAgreement::bootStep()
             m_bootStep = BootEraseAddr;
         } else {
             const quint32 seed = quint32(bytesToInt(m_bootAnswer.mid(4, 4)));
-            bootSendCro(bootCro(BootUnlockCmd, bigEndian32(EcuContract::seedToKey(seed))));
+            bootSendCro(bootCro(BootCommand::Unlock, bigEndian32(EcuContract::seedToKey(seed))));
             m_bootStep = BootCheckUnlock;
         }
         break;
@@ -1389,18 +1384,18 @@ void CCPAgreement::bootStep()
         }
         break;
     case BootEraseAddr:
-        bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EraseStart)));
+        bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EraseStart)));
         m_bootStep = BootErase;
         break;
     case BootErase:
         m_downloadStateInf = tr("正在擦除FLASH，请稍等...");
-        bootSendCro(bootCro(BootClearMemoryCmd, bigEndian32(EraseSize)));
+        bootSendCro(bootCro(BootCommand::ClearMemory, bigEndian32(EraseSize)));
         m_bootStep = BootNextBlock;
         break;
     case BootNextBlock:
         m_downloadStateInf = tr("正在下载数据...");
         if (m_parser->nextBlock(m_block)) {
-            bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(m_block.address)));
+            bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + bigEndian32(m_block.address)));
         } else if (m_parser->hasError()) {
             // A damaged block: the image is incomplete, so the marker must not be written.
             const QString reason = m_parser->errorString();
@@ -1409,7 +1404,7 @@ void CCPAgreement::bootStep()
             return;
         } else {
             m_markerPhase = true;
-            bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EcuContract::BootMarkerAddress)));
+            bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EcuContract::BootMarkerAddress)));
         }
         m_bootStep = BootNextChunk;
         break;
@@ -1424,7 +1419,7 @@ void CCPAgreement::bootStep()
         bootProgram();
         break;
     case BootFinalMta:
-        bootSendCro(bootCro(CcpCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EraseStart)));
+        bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + bigEndian32(EraseStart)));
         m_bootStep = BootDone;
         break;
     case BootDone:
@@ -1451,11 +1446,11 @@ void CCPAgreement::bootProgram()
         const QByteArray marker(reinterpret_cast<const char *>(EcuContract::ApplicationValidMarker.data()),
                                 int(EcuContract::ApplicationValidMarker.size()));
         if (m_chunkIndex == 0) {
-            bootSendCro(bootCro(BootProgramCmd, char(5) + marker.left(5)));
+            bootSendCro(bootCro(BootCommand::Program, char(5) + marker.left(5)));
             m_chunkIndex += 5;
             m_bootStep = BootProgram;
         } else {
-            bootSendCro(bootCro(BootProgramCmd, char(3) + marker.mid(5, 3)));
+            bootSendCro(bootCro(BootCommand::Program, char(3) + marker.mid(5, 3)));
             m_chunkIndex += 3;
             m_bootStep = BootFinalMta;
         }
@@ -1463,18 +1458,18 @@ void CCPAgreement::bootProgram()
     }
     const int size = m_chunk.data.size();
     if (size == m_chunkSize) {
-        bootSendCro(bootCro(BootProgram6Cmd, m_chunk.data.mid(m_chunkIndex, 6)));
+        bootSendCro(bootCro(BootCommand::Program6, m_chunk.data.mid(m_chunkIndex, 6)));
         m_downloadProsess += 6;
         m_bootStep = m_chunkIndex + 6 < m_chunkSize ? BootProgram : BootNextChunk;
         m_chunkIndex += 6;
     } else if (m_chunkIndex + 5 < size) {
-        bootSendCro(bootCro(BootProgramCmd, char(5) + m_chunk.data.mid(m_chunkIndex, 5)));
+        bootSendCro(bootCro(BootCommand::Program, char(5) + m_chunk.data.mid(m_chunkIndex, 5)));
         m_chunkIndex += 5;
         m_downloadProsess += 5;
         m_bootStep = BootProgram;
     } else {
         const int rest = size - m_chunkIndex;
-        bootSendCro(bootCro(BootProgramCmd, char(rest) + m_chunk.data.mid(m_chunkIndex, rest)));
+        bootSendCro(bootCro(BootCommand::Program, char(rest) + m_chunk.data.mid(m_chunkIndex, rest)));
         m_downloadProsess += quint32(rest);
         m_bootStep = BootNextChunk;
     }

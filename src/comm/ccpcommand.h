@@ -19,4 +19,17 @@ enum Code : quint8 {
 };
 } // namespace CcpCommand
 
+// Command codes of the ECU's boot loader (its own set, on its own CAN identifiers).
+namespace BootCommand {
+enum Code : quint8 {
+    Connect = 0x01,
+    SetMta = 0x02,
+    ClearMemory = 0x10,
+    GetSeed = 0x12,
+    Unlock = 0x13,
+    Program = 0x18,
+    Program6 = 0x22,
+};
+} // namespace BootCommand
+
 #endif // CCPCOMMAND_H

@@ -146,7 +146,7 @@ void TestDownload::flashesAndReconnects_data()
     QTest::newRow("unprotected") << Faults([](EcuSimulator &s, CCPAgreement &) { s.setBootProtected(false); });
     QTest::newRow("transmit status 0") << Faults([](EcuSimulator &s, CCPAgreement &) {
         QObject::connect(&s, &EcuSimulator::bootCommandReceived, &s, [&s](const QByteArray &cro) {
-            if (quint8(cro.at(0)) == EcuBootLoaderSim::Program6 && quint8(cro.at(1)) == 40)
+            if (quint8(cro.at(0)) == BootCommand::Program6 && quint8(cro.at(1)) == 40)
                 s.refuseNextCanFrames(3);
         });
     });
@@ -207,21 +207,21 @@ void TestDownload::failures_data()
     QTest::newRow("refused key") << Faults([](EcuSimulator &s, CCPAgreement &) { s.setKeyRefused(true); })
                                  << "获取访问权限失败!";
     QTest::newRow("boot loader error") << Faults([](EcuSimulator &s, CCPAgreement &) {
-        s.setErrorCode(0x31, EcuBootLoaderSim::ClearMemory);
+        s.setErrorCode(0x31, BootCommand::ClearMemory);
     }) << "下位机提示异常: 49";
     QTest::newRow("boot loader silent") << Faults([](EcuSimulator &s, CCPAgreement &) {
         QObject::connect(&s, &EcuSimulator::bootLoaderEntered, &s, [&s] { s.setSilent(true); });
     }) << "通信失败，请确认设备状态！";
     QTest::newRow("no answer while programming") << Faults([](EcuSimulator &s, CCPAgreement &) {
         s.setTxStatusReport(true, 1);
-        s.setSilent(true, EcuBootLoaderSim::Program6);
+        s.setSilent(true, BootCommand::Program6);
     }) << "下位机响应超时，请重新下载！";
     QTest::newRow("no transmit report while programming") << Faults([](EcuSimulator &s, CCPAgreement &) {
-        s.setSilent(true, EcuBootLoaderSim::Program6);
+        s.setSilent(true, BootCommand::Program6);
     }) << "数据线响应超时，请重新下载！";
     QTest::newRow("stop during transfer") << Faults([](EcuSimulator &s, CCPAgreement &c) {
         QObject::connect(&s, &EcuSimulator::bootCommandReceived, &s, [&c](const QByteArray &cro) {
-            if (quint8(cro.at(0)) == EcuBootLoaderSim::Program6)
+            if (quint8(cro.at(0)) == BootCommand::Program6)
                 c.s19DownloadStop();
         });
     }) << QString();
@@ -276,7 +276,7 @@ void TestDownload::stopDuringResetWritesErasesNothing()
     QVERIFY(!m_ccp->s19DownloadInt(path, 99));
     QCOMPARE(m_warnings, QStringList());
     for (const QByteArray &cro : m_sim->bootCommands())
-        QVERIFY(quint8(cro.at(0)) != EcuBootLoaderSim::ClearMemory);
+        QVERIFY(quint8(cro.at(0)) != BootCommand::ClearMemory);
     QCOMPARE(m_ccp->getSoftRunState(), char(PortSearch));
 }
 

@@ -40,7 +40,7 @@ QByteArray station()
 
 QByteArray bootConnectCro(quint8 ctr)
 {
-    return SimHostPort::cro(Boot::Connect, ctr, station());
+    return SimHostPort::cro(BootCommand::Connect, ctr, station());
 }
 
 QByteArray appConnectCro(quint8 ctr)
@@ -51,7 +51,7 @@ QByteArray appConnectCro(quint8 ctr)
 // The application and the boot loader share SET_MTA.
 QByteArray setMtaCro(quint8 ctr, quint32 address)
 {
-    return SimHostPort::cro(Boot::SetMta, ctr, QByteArray(2, '\0') + SimHostPort::bigEndian32(address));
+    return SimHostPort::cro(BootCommand::SetMta, ctr, QByteArray(2, '\0') + SimHostPort::bigEndian32(address));
 }
 
 QByteArray dnloadCro(quint8 ctr, const QByteArray &bytes)
@@ -68,27 +68,27 @@ QByteArray startDaqCro(quint8 ctr)
 
 QByteArray getSeedCro(quint8 ctr, quint8 resource = Boot::ProgrammingResource)
 {
-    return SimHostPort::cro(Boot::GetSeed, ctr, QByteArray(1, char(resource)));
+    return SimHostPort::cro(BootCommand::GetSeed, ctr, QByteArray(1, char(resource)));
 }
 
 QByteArray unlockCro(quint8 ctr, quint32 key)
 {
-    return SimHostPort::cro(Boot::Unlock, ctr, SimHostPort::bigEndian32(key));
+    return SimHostPort::cro(BootCommand::Unlock, ctr, SimHostPort::bigEndian32(key));
 }
 
 QByteArray clearCro(quint8 ctr, quint32 size)
 {
-    return SimHostPort::cro(Boot::ClearMemory, ctr, SimHostPort::bigEndian32(size));
+    return SimHostPort::cro(BootCommand::ClearMemory, ctr, SimHostPort::bigEndian32(size));
 }
 
 QByteArray programCro(quint8 ctr, const QByteArray &bytes)
 {
-    return SimHostPort::cro(Boot::Program, ctr, char(bytes.size()) + bytes);
+    return SimHostPort::cro(BootCommand::Program, ctr, char(bytes.size()) + bytes);
 }
 
 QByteArray program6Cro(quint8 ctr, const QByteArray &bytes)
 {
-    return SimHostPort::cro(Boot::Program6, ctr, bytes);
+    return SimHostPort::cro(BootCommand::Program6, ctr, bytes);
 }
 
 QByteArray pattern(int size, int seed)
@@ -534,7 +534,7 @@ void TestSimBootLoader::replyFaults_data()
 
     // Every fault is limited to CLEAR_MEMORY; the PROGRAM sent after it is answered normally
     // and tells whether the erase was done.
-    const FaultScope clearOnly = FaultScope::on(Boot::ClearMemory);
+    const FaultScope clearOnly = FaultScope::on(BootCommand::ClearMemory);
     SimFaults faults;
     faults.silence = clearOnly;
     QTest::newRow("silence") << faults << 0 << 0 << 0 << 0 << false;

@@ -339,7 +339,7 @@ void TestUpdate::closeDuringDownloadAsks()
     QFETCH(int, answer);
     startEcu();
     // Slow enough that the question stays open well past the programming time-out.
-    m_sim->setLateReply(5, EcuBootLoaderSim::Program6);
+    m_sim->setLateReply(5, BootCommand::Program6);
     const QByteArray data = pattern(4000);
     const QString path = writeFirmware(data);
     QPointer<Update> dialog = openDialog();
@@ -347,7 +347,7 @@ void TestUpdate::closeDuringDownloadAsks()
 
     bool asked = false;
     connect(m_sim.get(), &EcuSimulator::bootCommandReceived, this, [&](const QByteArray &cro) {
-        if (!asked && quint8(cro.at(0)) == EcuBootLoaderSim::Program6) {
+        if (!asked && quint8(cro.at(0)) == BootCommand::Program6) {
             asked = true;
             requestClose(dialog, how);
         }
