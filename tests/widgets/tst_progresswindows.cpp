@@ -129,7 +129,10 @@ void TestProgressWindows::followsRealBatchAndCloses()
     connect(bar, &QProgressBar::valueChanged, this, [&](int value) { shown.append(value); });
 
     QVERIFY(waitUntil([&] { return !window.isVisible(); }, 10000));
-    QVERIFY(ccp.cmdQueue().isEmpty());
+    // The whole batch is answered; the DAQ watchdog may have queued its own
+    // restart meanwhile, since the live values are stopped.
+    QVERIFY(std::none_of(ccp.cmdQueue().cbegin(), ccp.cmdQueue().cend(),
+                         [](const CmdItem &item) { return item.cmd == CcpCommand::ShortUp; }));
     QCOMPARE(ccp.getCmdRunProgress(), 1.0);
     QVERIFY(shown.size() >= 3);
     QCOMPARE(shown.last(), 0);
