@@ -1,4 +1,5 @@
 #include "formcensus.h"
+#include "formlookup.h"
 #include "markingtranslator.h"
 
 #include "mqtoolbutton.h"
@@ -12,14 +13,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// Qt gives some internal children names of its own (the spin box's line
-// edit, the scroll area's viewport); they are not the form's.
-bool isFormObject(const QObject *object)
-{
-    const QString name = object->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
-}
 
 QStringList shownTexts(const QObject *object)
 {
@@ -36,10 +29,8 @@ QStringList shownTexts(const QObject *object)
         texts << button->text();
     if (const auto *group = qobject_cast<const QGroupBox *>(widget))
         texts << group->title();
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        for (int i = 0; i < combo->count(); ++i)
-            texts << combo->itemText(i);
-    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        texts << itemTexts(combo);
     if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
         for (int row = 0; row < table->rowCount(); ++row) {
             if (const QTableWidgetItem *header = table->verticalHeaderItem(row))

@@ -1,8 +1,12 @@
 #include "formhost.h"
 
+#include "markingtranslator.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QStackedWidget>
+#include <QTest>
 
 static void initPictures()
 {
@@ -15,6 +19,27 @@ FormHost::FormHost(QWidget *parent)
 {
     initPictures();
     ui.setupUi(this);
+}
+
+std::unique_ptr<FormHost> FormHost::buildMarked(int *lookups)
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto host = std::make_unique<FormHost>();
+    QCoreApplication::removeTranslator(&translator);
+    if (lookups)
+        *lookups = translator.lookups();
+    return host;
+}
+
+bool FormHost::showWith(QWidget *widget)
+{
+    for (QWidget *page = widget; page && page != this; page = page->parentWidget()) {
+        if (auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget()))
+            stack->setCurrentWidget(page);
+    }
+    show();
+    return QTest::qWaitForWindowExposed(this);
 }
 
 bool showsPicture(const QPixmap &shown, const QString &path)

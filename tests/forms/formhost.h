@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QIcon;
 class QPixmap;
 
@@ -13,6 +15,14 @@ class FormHost : public QWidget
 {
 public:
     explicit FormHost(QWidget *parent = nullptr);
+
+    // A form whose texts were all looked up through a MarkingTranslator;
+    // lookups, if given, receives how many lookups the form made.
+    static std::unique_ptr<FormHost> buildMarked(int *lookups = nullptr);
+
+    // Brings every page that holds widget to the front of its stack, shows
+    // the form and waits until it is exposed, so real input reaches widget.
+    bool showWith(QWidget *widget);
 
     Ui::MainGUI ui;
 };

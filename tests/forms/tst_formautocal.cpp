@@ -1,27 +1,13 @@
 #include "formcensus.h"
 #include "formhost.h"
-#include "markingtranslator.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formstyles.h"
 
 #include <QGridLayout>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-
-// Where the item at index sits in its grid: row, column, spans.
-QVector<int> gridCell(QGridLayout *grid, int index)
-{
-    if (index < 0)
-        return {};
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    return {row, column, rowSpan, columnSpan};
-}
-
-} // namespace
 
 class TestFormAutoCal : public QObject
 {
@@ -61,12 +47,8 @@ void TestFormAutoCal::cleanup()
 
 void TestFormAutoCal::census()
 {
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost host;
-    QCoreApplication::removeTranslator(&translator);
-
-    const FormCensus census = FormCensus::of(host.ui.page);
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const FormCensus census = FormCensus::of(host->ui.page);
     const QMap<QString, int> perClass{
         {"QCheckBox", 2},   {"QFrame", 1},     {"QGridLayout", 3},
         {"QGroupBox", 1},   {"QLabel", 5},     {"QProgressBar", 1},
@@ -79,10 +61,7 @@ void TestFormAutoCal::census()
     QCOMPARE(census.translatedTexts, 8);
     QCOMPARE(census.translatedStyleSheets, 0);
     const QMap<QString, int> sheets{
-        {ControlFont, 9},
-        {"QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}", 1},
-        {"border:2px solid #999999;", 1},
-        {"\nborder-image: url(:/images/autocalishow.png);", 1}};
+        {FormStyle::ControlFont, 9}, {FormStyle::GroupPanel, 1}, {FormStyle::Separator, 1}, {FormStyle::ScalePicture, 1}};
     QCOMPARE(census.styleSheets, sheets);
 }
 
@@ -112,7 +91,7 @@ void TestFormAutoCal::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QWidget *widget = m_host->ui.page->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.page, name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
     QVERIFY(widget->isEnabled());
@@ -123,40 +102,40 @@ void TestFormAutoCal::placement_data()
 {
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QVector<int>>("cell");
+    QTest::addColumn<GridPlace>("cell");
 
-    QTest::newRow("heading") << "gridLayout_27" << "label_16" << QVector<int>{2, 0, 1, 3};
-    QTest::newRow("separator") << "gridLayout_27" << "line_13" << QVector<int>{1, 0, 1, 3};
-    QTest::newRow("scale") << "gridLayout_27" << "gridLayout_12" << QVector<int>{3, 0, 1, 3};
-    QTest::newRow("raised speed") << "gridLayout_27" << "m_autoCalSpeedTypeC" << QVector<int>{4, 0, 1, 2};
-    QTest::newRow("all injectors") << "gridLayout_27" << "m_autoCalChangeTypeC" << QVector<int>{5, 0, 1, 2};
-    QTest::newRow("start") << "gridLayout_27" << "m_autoStartStop" << QVector<int>{5, 2, 1, 1};
-    QTest::newRow("progress caption") << "gridLayout_27" << "label_47" << QVector<int>{6, 0, 1, 1};
-    QTest::newRow("progress") << "gridLayout_27" << "m_autoProgress" << QVector<int>{6, 1, 1, 2};
-    QTest::newRow("dial") << "gridLayout_12" << "m_autoDialvalue" << QVector<int>{0, 0, 1, 3};
-    QTest::newRow("picture") << "gridLayout_12" << "r_CoolTmp_W_5" << QVector<int>{1, 0, 1, 3};
-    QTest::newRow("too small") << "gridLayout_12" << "label_20" << QVector<int>{2, 0, 1, 1};
-    QTest::newRow("right") << "gridLayout_12" << "label_21" << QVector<int>{2, 1, 1, 1};
-    QTest::newRow("too large") << "gridLayout_12" << "label_41" << QVector<int>{2, 2, 1, 1};
-    QTest::newRow("group") << "gridLayout_29" << "m_StopCalGroupBox" << QVector<int>{0, 0, 1, 1};
+    QTest::newRow("heading") << "gridLayout_27" << "label_16" << GridPlace{2, 0, 1, 3};
+    QTest::newRow("separator") << "gridLayout_27" << "line_13" << GridPlace{1, 0, 1, 3};
+    QTest::newRow("scale") << "gridLayout_27" << "gridLayout_12" << GridPlace{3, 0, 1, 3};
+    QTest::newRow("raised speed") << "gridLayout_27" << "m_autoCalSpeedTypeC" << GridPlace{4, 0, 1, 2};
+    QTest::newRow("all injectors") << "gridLayout_27" << "m_autoCalChangeTypeC" << GridPlace{5, 0, 1, 2};
+    QTest::newRow("start") << "gridLayout_27" << "m_autoStartStop" << GridPlace{5, 2, 1, 1};
+    QTest::newRow("progress caption") << "gridLayout_27" << "label_47" << GridPlace{6, 0, 1, 1};
+    QTest::newRow("progress") << "gridLayout_27" << "m_autoProgress" << GridPlace{6, 1, 1, 2};
+    QTest::newRow("dial") << "gridLayout_12" << "m_autoDialvalue" << GridPlace{0, 0, 1, 3};
+    QTest::newRow("picture") << "gridLayout_12" << "r_CoolTmp_W_5" << GridPlace{1, 0, 1, 3};
+    QTest::newRow("too small") << "gridLayout_12" << "label_20" << GridPlace{2, 0, 1, 1};
+    QTest::newRow("right") << "gridLayout_12" << "label_21" << GridPlace{2, 1, 1, 1};
+    QTest::newRow("too large") << "gridLayout_12" << "label_41" << GridPlace{2, 2, 1, 1};
+    QTest::newRow("group") << "gridLayout_29" << "m_StopCalGroupBox" << GridPlace{0, 0, 1, 1};
 }
 
 void TestFormAutoCal::placement()
 {
     QFETCH(QString, grid);
     QFETCH(QString, name);
-    QFETCH(QVector<int>, cell);
+    QFETCH(GridPlace, cell);
 
-    auto *layout = m_host->ui.page->findChild<QGridLayout *>(grid);
+    auto *layout = named<QGridLayout>(m_host->ui.page, grid);
     QVERIFY(layout);
     // a nested layout is found as a layout item, a widget by itself
-    int index = -1;
-    if (auto *widget = m_host->ui.page->findChild<QWidget *>(name))
-        index = layout->indexOf(widget);
-    else if (auto *nested = m_host->ui.page->findChild<QLayout *>(name))
-        index = layout->indexOf(nested);
-    QVERIFY(index >= 0);
-    QCOMPARE(gridCell(layout, index), cell);
+    GridPlace place;
+    if (auto *widget = named<QWidget>(m_host->ui.page, name))
+        place = placeOf(layout, widget);
+    else if (auto *nested = named<QLayout>(m_host->ui.page, name))
+        place = placeOf(layout, nested);
+    QVERIFY(place.row >= 0);
+    QCOMPARE(place, cell);
 }
 
 void TestFormAutoCal::pageSpacersLeaveTheGroupTopLeft()
@@ -201,7 +180,7 @@ void TestFormAutoCal::dialStandsInTheMiddle()
 void TestFormAutoCal::scalePicture()
 {
     QWidget *scale = m_host->ui.r_CoolTmp_W_5;
-    QCOMPARE(scale->styleSheet(), QStringLiteral("\nborder-image: url(:/images/autocalishow.png);"));
+    QCOMPARE(scale->styleSheet(), FormStyle::ScalePicture);
     QVERIFY(!scale->autoFillBackground());
     QCOMPARE(scale->minimumHeight(), 60);
     QCOMPARE(scale->maximumWidth(), 1960);
@@ -234,7 +213,7 @@ void TestFormAutoCal::groupAndHeading()
     // the heading has no font of its own, only the style sheet
     QLabel *heading = m_host->ui.label_16;
     QVERIFY(!heading->testAttribute(Qt::WA_SetFont));
-    QCOMPARE(heading->styleSheet(), ControlFont);
+    QCOMPARE(heading->styleSheet(), FormStyle::ControlFont);
     QCOMPARE(heading->alignment(), Qt::AlignCenter);
     QCOMPARE(heading->minimumHeight(), 21);
     QCOMPARE(heading->maximumHeight(), 21);
@@ -253,16 +232,11 @@ void TestFormAutoCal::groupAndHeading()
 // scale's grid is a child of the group's grid, not of the group.
 void TestFormAutoCal::creationOrder()
 {
-    QStringList created;
-    for (const QObject *child : m_host->ui.m_StopCalGroupBox->children()) {
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
-            created << child->objectName();
-    }
     const QStringList expected{"gridLayout_27", "label_47",      "m_autoCalChangeTypeC", "m_autoCalSpeedTypeC",
                                "line_13",       "m_autoProgress", "m_autoStartStop",      "r_CoolTmp_W_5",
                                "label_20",      "label_21",       "label_41",             "m_autoDialvalue",
                                "label_16"};
-    QCOMPARE(created, expected);
+    QCOMPARE(formChildren(m_host->ui.m_StopCalGroupBox), expected);
     QCOMPARE(m_host->ui.gridLayout_12->parent(), m_host->ui.gridLayout_27);
 }
 
@@ -279,14 +253,11 @@ void TestFormAutoCal::controlFaces()
 {
     QFETCH(QString, name);
 
-    QWidget *widget = m_host->ui.page->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.page, name);
     QVERIFY(widget);
     QVERIFY(widget->testAttribute(Qt::WA_SetFont));
-    QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(widget->font().pointSize(), 12);
-    QVERIFY(!widget->font().bold());
-    QVERIFY(!widget->font().italic());
-    QCOMPARE(widget->styleSheet(), ControlFont);
+    QVERIFY(isTimesNewRoman(widget->font(), 12));
+    QCOMPARE(widget->styleSheet(), FormStyle::ControlFont);
 }
 
 QTEST_MAIN(TestFormAutoCal)

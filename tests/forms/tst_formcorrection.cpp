@@ -1,21 +1,20 @@
 #include "formcensus.h"
 #include "formhost.h"
-#include "markingtranslator.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formprobe.h"
+#include "formstyles.h"
+#include "spinboxsettings.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString GroupPanelSpaced = QStringLiteral(
-    "QGroupBox{ border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}\n");
 
 using ClassCounts = QMap<QString, int>;
 using SheetCounts = QMap<QString, int>;
@@ -73,13 +72,8 @@ void TestFormCorrection::cleanup()
 
 void TestFormCorrection::bringToFront(QWidget *widget)
 {
-    QWidget *page = widget;
-    while (page && page->parentWidget() != m_host->ui.tabWidget_2)
-        page = page->parentWidget();
-    QVERIFY(page);
-    m_host->ui.MainTab->setCurrentWidget(m_host->ui.tab_13);
-    m_host->ui.tabWidget_2->setCurrentWidget(page);
-    m_host->show();
+    QVERIFY(m_host->ui.tabWidget_2->isAncestorOf(widget));
+    QVERIFY(m_host->showWith(widget));
     m_host->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
     widget->setFocus();
@@ -101,7 +95,7 @@ void TestFormCorrection::census_data()
     const QMap<QString, int> withField{
         {"QGridLayout", 2}, {"QVBoxLayout", 1}, {"QGroupBox", 1}, {"QRadioButton", 2},
         {"QPushButton", 1}, {"QTableWidget", 1}, {"QDoubleSpinBox", 1}, {"QLabel", 1}};
-    const QMap<QString, int> spacedGroup{{ControlFont, 6}, {GroupPanelSpaced, 1}};
+    const QMap<QString, int> spacedGroup{{FormStyle::ControlFont, 6}, {FormStyle::GroupPanelSpaced, 1}};
     QTest::newRow("tab_14") << "tab_14" << withField << 28 << spacedGroup;
     QTest::newRow("tab_15") << "tab_15" << withField << 28 << spacedGroup;
     QTest::newRow("tab_16") << "tab_16" << withField << 28 << spacedGroup;
@@ -111,13 +105,13 @@ void TestFormCorrection::census_data()
         << "tab_17"
         << QMap<QString, int>{{"QGridLayout", 2}, {"QVBoxLayout", 1}, {"QGroupBox", 1}, {"QRadioButton", 2},
                               {"QPushButton", 1}, {"QTableWidget", 1}}
-        << 27 << QMap<QString, int>{{ControlFont, 4}};
+        << 27 << QMap<QString, int>{{FormStyle::ControlFont, 4}};
     // The page layout itself is a QVBoxLayout here.
     QTest::newRow("page_2")
         << "page_2"
         << QMap<QString, int>{{"QGridLayout", 1}, {"QVBoxLayout", 2}, {"QGroupBox", 1}, {"QRadioButton", 2},
                               {"QPushButton", 1}, {"QTableWidget", 1}}
-        << 27 << QMap<QString, int>{{ControlFont, 4}};
+        << 27 << QMap<QString, int>{{FormStyle::ControlFont, 4}};
 }
 
 void TestFormCorrection::census()
@@ -127,12 +121,8 @@ void TestFormCorrection::census()
     QFETCH(int, translatedTexts);
     QFETCH(SheetCounts, styleSheets);
 
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost host;
-    QCoreApplication::removeTranslator(&translator);
-
-    const auto *root = host.ui.tabWidget_2->findChild<QWidget *>(page);
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const auto *root = named<QWidget>(host->ui.tabWidget_2, page);
     QVERIFY(root);
     const FormCensus census = FormCensus::of(root);
     QCOMPARE(census.perClass, perClass);
@@ -185,7 +175,7 @@ void TestFormCorrection::pageLayout()
     QFETCH(QString, groupLayout);
     QFETCH(QVector<int>, stretch);
 
-    auto *pageWidget = m_host->ui.tabWidget_2->findChild<QWidget *>(page);
+    auto *pageWidget = named<QWidget>(m_host->ui.tabWidget_2, page);
     QVERIFY(pageWidget);
     QLayout *layout = pageWidget->layout();
     QVERIFY(layout);
@@ -232,37 +222,37 @@ void TestFormCorrection::controlRow_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QStringList>("row0");  // object per column, "|" for the spacer
-    QTest::addColumn<QVector<int>>("tableCell");
+    QTest::addColumn<GridPlace>("tableCell");
 
     QTest::newRow("tab_14") << "groupBox_6"
                             << QStringList{"m_SpeedCrecManul_Btn", "m_SpeedCrecClose_Btn", "|", "label_106",
                                            "m_ParainjGasTotalGain1C", "m_SpeedCrecRst_Btn"}
-                            << QVector<int>{1, 0, 1, 6};
+                            << GridPlace{1, 0, 1, 6};
     QTest::newRow("tab_15") << "groupBox_7"
                             << QStringList{"m_PulseCrecManul_Btn", "m_PulseCrecClose_Btn", "|", "label_107",
                                            "m_ParaInj_Compensation_Time_C", "m_PulseCrecRst_Btn"}
-                            << QVector<int>{1, 0, 1, 6};
+                            << GridPlace{1, 0, 1, 6};
     QTest::newRow("tab_16") << "m_PTModGroupBox"
                             << QStringList{"m_PressureCrecManul_Btn", "m_PressureCrecClose_Btn", QString(), "|",
                                            "label_105", "m_PressureWork_Spin", "m_PressureRstClose_Btn"}
-                            << QVector<int>{1, 0, 2, 7};
+                            << GridPlace{1, 0, 2, 7};
     QTest::newRow("tab_17") << "groupBox_16"
                             << QStringList{"m_TempCrecManul_Btn", "m_TempCrecClose_Btn", QString(), "|",
                                            "m_TempCrecRst_Btn"}
-                            << QVector<int>{1, 0, 2, 5};
+                            << GridPlace{1, 0, 2, 5};
     QTest::newRow("page_2") << "groupBox_17"
                             << QStringList{"m_Coolant_TempCrecManul_Btn", "m_Coolant_TempCrecClose_Btn", QString(),
                                            "|", "m_TempCrecRst_Btn_2"}
-                            << QVector<int>{1, 0, 2, 5};
+                            << GridPlace{1, 0, 2, 5};
 }
 
 void TestFormCorrection::controlRow()
 {
     QFETCH(QString, group);
     QFETCH(QStringList, row0);
-    QFETCH(QVector<int>, tableCell);
+    QFETCH(GridPlace, tableCell);
 
-    auto *groupBox = m_host->ui.tabWidget_2->findChild<QGroupBox *>(group);
+    auto *groupBox = named<QGroupBox>(m_host->ui.tabWidget_2, group);
     QVERIFY(groupBox);
     auto *grid = qobject_cast<QGridLayout *>(groupBox->layout());
     QVERIFY(grid);
@@ -284,10 +274,9 @@ void TestFormCorrection::controlRow()
 
     auto *table = groupBox->findChild<QTableWidget *>();
     QVERIFY(table);
-    int row, column, rowSpan, columnSpan;
-    grid->getItemPosition(grid->indexOf(table), &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE((QVector<int>{row, column, rowSpan, columnSpan}), tableCell);
-    QCOMPARE(columnSpan, row0.size());
+    const GridPlace place = placeOf(grid, table);
+    QCOMPARE(place, tableCell);
+    QCOMPARE(place.columnSpan, row0.size());
 
     // "默认" restores the default curve; only the pressure page leaves its width open
     auto *reset = qobject_cast<QPushButton *>(grid->itemAtPosition(0, row0.size() - 1)->widget());
@@ -295,7 +284,7 @@ void TestFormCorrection::controlRow()
     QCOMPARE(reset->text(), QStringLiteral("默认"));
     QCOMPARE(reset->maximumWidth(), group == QLatin1String("m_PTModGroupBox") ? QWIDGETSIZE_MAX : 100);
     QCOMPARE(reset->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(reset->styleSheet(), ControlFont);
+    QCOMPARE(reset->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormCorrection::creationOrder_data()
@@ -329,14 +318,9 @@ void TestFormCorrection::creationOrder()
     QFETCH(QString, group);
     QFETCH(QStringList, children);
 
-    auto *groupBox = m_host->ui.tabWidget_2->findChild<QGroupBox *>(group);
+    auto *groupBox = named<QGroupBox>(m_host->ui.tabWidget_2, group);
     QVERIFY(groupBox);
-    QStringList created;
-    for (const QObject *child : groupBox->children()) {
-        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
-            created << child->objectName();
-    }
-    QCOMPARE(created, children);
+    QCOMPARE(formChildren(groupBox), children);
 }
 
 void TestFormCorrection::radioButtons_data()
@@ -356,8 +340,8 @@ void TestFormCorrection::radioButtons()
     QFETCH(QString, manual);
     QFETCH(QString, off);
 
-    auto *manualButton = m_host->ui.tabWidget_2->findChild<QRadioButton *>(manual);
-    auto *offButton = m_host->ui.tabWidget_2->findChild<QRadioButton *>(off);
+    auto *manualButton = named<QRadioButton>(m_host->ui.tabWidget_2, manual);
+    auto *offButton = named<QRadioButton>(m_host->ui.tabWidget_2, off);
     QVERIFY(manualButton);
     QVERIFY(offButton);
     QCOMPARE(manualButton->text(), QStringLiteral("手动"));
@@ -367,9 +351,8 @@ void TestFormCorrection::radioButtons()
     QCOMPARE(manualButton->parentWidget(), offButton->parentWidget());
     QVERIFY(qobject_cast<QGroupBox *>(manualButton->parentWidget()));
     for (QRadioButton *button : {manualButton, offButton}) {
-        QCOMPARE(button->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(button->font().pointSize(), 12);
-        QCOMPARE(button->styleSheet(), ControlFont);
+        QVERIFY(isTimesNewRoman(button->font(), 12));
+        QCOMPARE(button->styleSheet(), FormStyle::ControlFont);
     }
 
     bringToFront(manualButton);
@@ -405,7 +388,7 @@ void TestFormCorrection::tables()
     QFETCH(Triggers, triggers);
     QFETCH(bool, cascading);
 
-    auto *table = m_host->ui.tabWidget_2->findChild<QTableWidget *>(name);
+    auto *table = named<QTableWidget>(m_host->ui.tabWidget_2, name);
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->columnCount(), 12);
@@ -435,9 +418,8 @@ void TestFormCorrection::tables()
     if (name == QLatin1String("m_TempCrec_Tab_2"))
         QCOMPARE(table->verticalHeader()->minimumSectionSize(), 20);
 
-    QCOMPARE(table->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(table->font().pointSize(), 12);
-    QCOMPARE(table->styleSheet(), ControlFont);
+    QVERIFY(isTimesNewRoman(table->font(), 12));
+    QCOMPARE(table->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormCorrection::tableEditing_data()
@@ -461,7 +443,7 @@ void TestFormCorrection::tableEditing()
     QFETCH(int, key);
     QFETCH(bool, edits);
 
-    auto *table = m_host->ui.tabWidget_2->findChild<QTableWidget *>(name);
+    auto *table = named<QTableWidget>(m_host->ui.tabWidget_2, name);
     QVERIFY(table);
     table->setCurrentCell(0, 3);
     bringToFront(table);
@@ -513,24 +495,19 @@ void TestFormCorrection::valueFields()
     QFETCH(double, value);
     QFETCH(bool, tracking);
 
-    auto *field = m_host->ui.tabWidget_2->findChild<QDoubleSpinBox *>(name);
+    auto *field = named<QDoubleSpinBox>(m_host->ui.tabWidget_2, name);
     QVERIFY(field);
-    QCOMPARE(field->minimum(), minimum);
-    QCOMPARE(field->maximum(), maximum);
-    QCOMPARE(field->decimals(), decimals);
-    QCOMPARE(field->singleStep(), step);
-    QCOMPARE(field->value(), value);
-    QCOMPARE(field->keyboardTracking(), tracking);
+    QCOMPARE(SpinBoxSettings::of(field), (SpinBoxSettings{minimum, maximum, step, decimals, value, tracking}));
     QCOMPARE(field->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(field->styleSheet(), ControlFont);
+    QCOMPARE(field->styleSheet(), FormStyle::ControlFont);
 
     // the caption stands left of the field, in the field's face
-    auto *captionLabel = m_host->ui.tabWidget_2->findChild<QLabel *>(label);
+    auto *captionLabel = named<QLabel>(m_host->ui.tabWidget_2, label);
     QVERIFY(captionLabel);
     QCOMPARE(captionLabel->text(), caption);
     QCOMPARE(captionLabel->parentWidget(), field->parentWidget());
     QCOMPARE(captionLabel->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(captionLabel->styleSheet(), ControlFont);
+    QCOMPARE(captionLabel->styleSheet(), FormStyle::ControlFont);
     const Qt::Alignment expectedAlignment = name == QLatin1String("m_PressureWork_Spin")
                                                 ? Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter
                                                 : Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter;
@@ -556,21 +533,18 @@ void TestFormCorrection::valueFieldReports()
     QFETCH(double, entered);
     QFETCH(bool, everyKeystroke);
 
-    auto *field = m_host->ui.tabWidget_2->findChild<QDoubleSpinBox *>(name);
+    auto *field = named<QDoubleSpinBox>(m_host->ui.tabWidget_2, name);
     QVERIFY(field);
     bringToFront(field);
-    QSignalSpy changes(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged));
-
-    field->selectAll();
-    QTest::keyClicks(field, typed);
-    QCOMPARE(changes.isEmpty(), !everyKeystroke);
+    const SpinBoxEntry entry = typeIntoSpinBox(field, typed);
+    QCOMPARE(entry.reportedWhileTyping.isEmpty(), !everyKeystroke);
     if (everyKeystroke)
-        QCOMPARE(changes.last().at(0).toDouble(), entered);
+        QCOMPARE(entry.reportedWhileTyping.last(), entered);
 
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(field->value(), entered);
-    QVERIFY(!changes.isEmpty());
-    QCOMPARE(changes.last().at(0).toDouble(), entered);
+    QCOMPARE(entry.valueAfterReturn, entered);
+    const QList<double> reported = entry.reportedWhileTyping + entry.reportedOnReturn;
+    QVERIFY(!reported.isEmpty());
+    QCOMPARE(reported.last(), entered);
 }
 
 QTEST_MAIN(TestFormCorrection)

@@ -1,5 +1,7 @@
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlookup.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
 
 #include <QCheckBox>
@@ -17,11 +19,6 @@
 
 namespace {
 
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString PageFont = QStringLiteral("font: 10pt \"Times New Roman\";");
-const QString GroupPanel = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-const QString Separator = QStringLiteral("border:2px solid #999999;");
 const QString NewColumn = QStringLiteral("新建列");
 
 const int DiagnosisPage = 4;
@@ -59,11 +56,9 @@ private:
 void TestFormDiagnosis::initTestCase()
 {
     m_plain = std::make_unique<FormHost>();
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    m_marked = std::make_unique<FormHost>();
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY(translator.lookups() > 0);
+    int lookups = 0;
+    m_marked = FormHost::buildMarked(&lookups);
+    QVERIFY(lookups > 0);
     QCOMPARE(m_plain->ui.MainTab->widget(DiagnosisPage), m_plain->ui.Diagnosis);
 }
 
@@ -84,7 +79,7 @@ void TestFormDiagnosis::census()
     QCOMPARE(census.translatedStyleSheets, 0);
     // Control font: heading, check boxes, clear button and table.
     const QMap<QString, int> sheets{
-        {PageFont, 1}, {GroupPanel, 1}, {ControlFont, 5}, {Separator, 1}};
+        {FormStyle::PageFont, 1}, {FormStyle::GroupPanel, 1}, {FormStyle::ControlFont, 5}, {FormStyle::Separator, 1}};
     QCOMPARE(census.styleSheets, sheets);
     QVERIFY(census.duplicates.isEmpty());
 }
@@ -98,7 +93,7 @@ void TestFormDiagnosis::pageLayout()
     QCOMPARE(ui.gridLayout_34->contentsMargins(), QMargins(0, 0, 0, 0));
     QCOMPARE(ui.gridLayout_34->count(), 1);
     QCOMPARE(ui.gridLayout_34->itemAtPosition(0, 0)->widget(), ui.widget_2);
-    QCOMPARE(ui.widget_2->styleSheet(), PageFont);
+    QCOMPARE(ui.widget_2->styleSheet(), FormStyle::PageFont);
 
     // The group first, then the two spacers that push it to the top left.
     QGridLayout *grid = ui.gridLayout_19;
@@ -148,13 +143,12 @@ void TestFormDiagnosis::groupBox()
     QCOMPARE(group->minimumSize(), QSize(500, 600));
     QCOMPARE(group->maximumSize(), QSize(1038, QWIDGETSIZE_MAX));
     QVERIFY(group->title().isEmpty());
-    QCOMPARE(group->styleSheet(), GroupPanel);
-    QCOMPARE(group->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(group->font().pointSize(), 10);
+    QCOMPARE(group->styleSheet(), FormStyle::GroupPanel);
+    QVERIFY(isTimesNewRoman(group->font(), 10));
 
     QCOMPARE(m_plain->ui.line_18->frameShape(), QFrame::HLine);
     QCOMPARE(m_plain->ui.line_18->frameShadow(), QFrame::Sunken);
-    QCOMPARE(m_plain->ui.line_18->styleSheet(), Separator);
+    QCOMPARE(m_plain->ui.line_18->styleSheet(), FormStyle::Separator);
 }
 
 void TestFormDiagnosis::controls_data()
@@ -173,7 +167,7 @@ void TestFormDiagnosis::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, maximumWidth);
-    QWidget *widget = m_plain->ui.Diagnosis->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_plain->ui.Diagnosis, name);
     QVERIFY(widget);
     QString shown;
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -187,9 +181,8 @@ void TestFormDiagnosis::controls()
     }
     QCOMPARE(shown, text);
     QCOMPARE(widget->maximumWidth(), maximumWidth);
-    QCOMPARE(widget->styleSheet(), ControlFont);
-    QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(widget->font().pointSize(), 12);
+    QCOMPARE(widget->styleSheet(), FormStyle::ControlFont);
+    QVERIFY(isTimesNewRoman(widget->font(), 12));
     QVERIFY(widget->isEnabled());
 }
 
@@ -198,7 +191,7 @@ void TestFormDiagnosis::tableShape()
     const QTableWidget *table = m_plain->ui.m_GasDiagnosis_Tab;
     QCOMPARE(table->rowCount(), 10);
     QCOMPARE(table->columnCount(), 12);
-    QCOMPARE(table->styleSheet(), ControlFont);
+    QCOMPARE(table->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormDiagnosis::headerTexts()
@@ -277,11 +270,9 @@ void TestFormDiagnosis::cellsCannotBeEdited()
 
     FormHost host;
     host.resize(800, 600);
-    host.ui.MainTab->setCurrentIndex(DiagnosisPage);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-
     QTableWidget *table = host.ui.m_GasDiagnosis_Tab;
+    QVERIFY(host.showWith(table));
+
     const QModelIndex index = table->model()->index(row, column);
     table->scrollTo(index);
     const QPoint centre = table->visualRect(index).center();

@@ -2,38 +2,16 @@
 // parameter-set buttons, link indicators and the gas-level display.
 #include "formcensus.h"
 #include "formhost.h"
-#include "markingtranslator.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formstyles.h"
 
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
-int gridRowOf(QGridLayout *grid, QLayout *layout)
-{
-    for (int i = 0; i < grid->count(); ++i) {
-        if (grid->itemAt(i)->layout() == layout) {
-            int row, column, rowSpan, columnSpan;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            return row;
-        }
-    }
-    return -1;
-}
-
-template<class T>
-T *child(const QWidget *root, const QString &name)
-{
-    return root->findChild<T *>(name);
-}
-
-bool isTimesNewRoman(const QFont &font, int pointSize)
-{
-    return font.family() == QLatin1String("Times New Roman") && font.pointSize() == pointSize
-        && !font.bold() && !font.italic();
-}
-
-const QString controlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString liveValueFont = QStringLiteral("font: 17pt \"Times New Roman\";");
 // Fonts are read from a polished form: the style sheets have their say then.
 const Qt::Alignment rightCentred = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -60,12 +38,8 @@ private slots:
 
 void TstFormLivePanel::census()
 {
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost host;
-    QCoreApplication::removeTranslator(&translator);
-
-    const FormCensus panel = FormCensus::of(host.ui.RightGUI);
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const FormCensus panel = FormCensus::of(host->ui.RightGUI);
     const QMap<QString, int> expected{
         {"QWidget", 2},        // r_PetrolGasTime_W, gasDisplay_w
         {"QGridLayout", 3},
@@ -86,12 +60,11 @@ void TstFormLivePanel::census()
     QCOMPARE(panel.translatedTexts, 1 + 16 + 16 + 13 + 13 + 13 + 3 + 3);
     QCOMPARE(panel.translatedStyleSheets, 0);
     const QMap<QString, int> sheets{
-        {liveValueFont, 29},
-        {controlFont, 29},
-        {controlFont + '\n', 1},
-        {QStringLiteral("font: 12pt \"Times New Roman\";\nbackground-color: rgb(207, 207, 207);"), 2},
-        {QStringLiteral("font: 12pt \"Times New Roman\";\nbackground-color: rgb(207, 207, 207);\n"
-                        "background-color: rgb(202, 202, 202);"), 1},
+        {FormStyle::LiveValueFont, 29},
+        {FormStyle::ControlFont, 29},
+        {FormStyle::ControlFontNewline, 1},
+        {FormStyle::ControlFontGrey, 2},
+        {FormStyle::ControlFontGreyTwice, 1},
     };
     QCOMPARE(panel.styleSheets, sheets);
 }
@@ -105,7 +78,7 @@ void TstFormLivePanel::panelFrame()
     QCOMPARE(ui.gridLayout_7->contentsMargins(), QMargins(3, 3, 5, 5));
     QCOMPARE(ui.gridLayout_7->rowStretch(0), 9);
     QCOMPARE(ui.gridLayout_7->indexOf(ui.r_PetrolGasTime_W), ui.gridLayout_7->count() - 1);
-    QCOMPARE(gridRowOf(ui.gridLayout_7, ui.horizontalLayout_95), 1);
+    QCOMPARE(placeOf(ui.gridLayout_7, ui.horizontalLayout_95).row, 1);
     QCOMPARE(ui.horizontalLayout_95->spacing(), 10);
     QCOMPARE(ui.horizontalLayout_95->itemAt(0)->layout(), ui.verticalLayout);
     QCOMPARE(ui.horizontalLayout_95->itemAt(1)->layout(), ui.verticalLayout_30);
@@ -118,14 +91,12 @@ void TstFormLivePanel::panelFrame()
     QCOMPARE(ui.gridLayout_3->contentsMargins(), QMargins(11, 11, 11, 11));
     QCOMPARE(ui.gridLayout_3->columnCount(), 1);
     QCOMPARE(ui.gridLayout_3->rowCount(), 23);
-    QCOMPARE(gridRowOf(ui.gridLayout_3, ui.verticalLayout_27), 0);
+    QCOMPARE(placeOf(ui.gridLayout_3, ui.verticalLayout_27).row, 0);
     QCOMPARE(ui.verticalLayout_27->itemAt(0)->widget(), ui.r_GasTmp_txt_7);
     QCOMPARE(ui.verticalLayout_27->itemAt(1)->widget(), ui.line_5);
     QCOMPARE(ui.r_GasTmp_txt_7->text(), QStringLiteral("喷射时间 [ms]"));
     QCOMPARE(ui.r_GasTmp_txt_7->maximumHeight(), 28);
-    int row, column, rowSpan, columnSpan;
-    ui.gridLayout_3->getItemPosition(ui.gridLayout_3->indexOf(ui.line_20), &row, &column, &rowSpan, &columnSpan);
-    QCOMPARE(row, 9);
+    QCOMPARE(placeOf(ui.gridLayout_3, ui.line_20).row, 9);
     for (QFrame *line : {ui.line_5, ui.line_20}) {
         QCOMPARE(line->frameShape(), QFrame::HLine);
         QCOMPARE(line->frameShadow(), QFrame::Sunken);
@@ -149,9 +120,9 @@ void TstFormLivePanel::cylinderRows()
     FormHost host;
     host.ensurePolished();
     const QString suffix = cylinder == 1 ? QString() : QString::number(cylinder);
-    auto *row = child<QHBoxLayout>(host.ui.r_PetrolGasTime_W, rowLayout);
+    auto *row = named<QHBoxLayout>(host.ui.r_PetrolGasTime_W, rowLayout);
     QVERIFY(row);
-    QCOMPARE(gridRowOf(host.ui.gridLayout_3, row), cylinder);
+    QCOMPARE(placeOf(host.ui.gridLayout_3, row).row, cylinder);
     QCOMPARE(row->spacing(), 0);
     QCOMPARE(row->contentsMargins().left(), 22);
     QCOMPARE(row->count(), 5);
@@ -181,12 +152,12 @@ void TstFormLivePanel::cylinderRows()
         QVERIFY(isTimesNewRoman(button->font(), 12));
         QVERIFY(button->autoRaise());
     }
-    QCOMPARE(petrol->styleSheet(), cylinder == 1 ? controlFont + '\n' : controlFont);
-    QCOMPARE(gas->styleSheet(), controlFont);
+    QCOMPARE(petrol->styleSheet(), cylinder == 1 ? FormStyle::ControlFontNewline : FormStyle::ControlFont);
+    QCOMPARE(gas->styleSheet(), FormStyle::ControlFont);
     for (QLabel *time : {petrolTime, gasTime}) {
         QCOMPARE(time->maximumWidth(), 100);
         QVERIFY(isTimesNewRoman(time->font(), 17));
-        QCOMPARE(time->styleSheet(), liveValueFont);
+        QCOMPARE(time->styleSheet(), FormStyle::LiveValueFont);
         QVERIFY(!time->isHidden());
     }
     QCOMPARE(petrolTime->alignment(), Qt::AlignCenter);
@@ -231,11 +202,11 @@ void TstFormLivePanel::valueRows()
     FormHost host;
     host.ensurePolished();
     QWidget *panel = host.ui.r_PetrolGasTime_W;
-    auto *row = child<QHBoxLayout>(panel, rowLayout);
+    auto *row = named<QHBoxLayout>(panel, rowLayout);
     QVERIFY(row);
     QCOMPARE(row->spacing(), 0);
     QLayout *gridItem = row == host.ui.horizontalLayout_7 ? static_cast<QLayout *>(host.ui.verticalLayout_15) : row;
-    const int gridRow = gridRowOf(host.ui.gridLayout_3, gridItem);
+    const int gridRow = placeOf(host.ui.gridLayout_3, gridItem).row;
     QVERIFY(gridRow >= 10 && gridRow <= 22);
     QCOMPARE(row->contentsMargins().left(), row == host.ui.horizontalLayout_7 ? 0 : 22);
 
@@ -253,11 +224,11 @@ void TstFormLivePanel::valueRows()
 
     QCOMPARE(button->text(), captionText);
     QVERIFY(isTimesNewRoman(button->font(), 12));
-    QCOMPARE(button->styleSheet(), controlFont);
+    QCOMPARE(button->styleSheet(), FormStyle::ControlFont);
     QVERIFY(button->autoRaise());
     QCOMPARE(valueLabel->text(), QStringLiteral("n.a."));
     QVERIFY(isTimesNewRoman(valueLabel->font(), 17));
-    QCOMPARE(valueLabel->styleSheet(), liveValueFont);
+    QCOMPARE(valueLabel->styleSheet(), FormStyle::LiveValueFont);
     QCOMPARE(valueLabel->alignment(), rightCentred);
     QCOMPARE(unitLabel->text(), unitText);
     QVERIFY(isTimesNewRoman(unitLabel->font(), 12));
@@ -352,12 +323,11 @@ void TstFormLivePanel::gasLevelDisplay()
     QFETCH(QString, picture);
     QFETCH(QSize, iconSize);
     FormHost host;
-    auto *button = child<QToolButton>(host.ui.gasDisplay_w, lamp);
+    auto *button = named<QToolButton>(host.ui.gasDisplay_w, lamp);
     QVERIFY(button);
-    int r, c, rowSpan, columnSpan;
-    host.ui.gridLayout_8->getItemPosition(host.ui.gridLayout_8->indexOf(button), &r, &c, &rowSpan, &columnSpan);
-    QCOMPARE(r, row);
-    QCOMPARE(c, column);
+    const GridPlace place = placeOf(host.ui.gridLayout_8, button);
+    QCOMPARE(place.row, row);
+    QCOMPARE(place.column, column);
     QCOMPARE(button->minimumSize(), size);
     QCOMPARE(button->maximumSize(), size);
     QCOMPARE(button->iconSize(), iconSize);
@@ -376,13 +346,7 @@ void TstFormLivePanel::allToolButtonsWithCloseBoxAreInThePanel()
     // The petrol/gas switch sits in the middle of the lamps.
     QCOMPARE(ui.gridLayout_8->spacing(), 0);
     QCOMPARE(ui.verticalLayout_24->spacing(), 15);
-    for (int i = 0; i < ui.gridLayout_8->count(); ++i) {
-        if (ui.gridLayout_8->itemAt(i)->layout() != ui.horizontalLayout_6)
-            continue;
-        int r, c, rowSpan, columnSpan;
-        ui.gridLayout_8->getItemPosition(i, &r, &c, &rowSpan, &columnSpan);
-        QCOMPARE(QList<int>({r, c, rowSpan, columnSpan}), QList<int>({1, 1, 2, 3}));
-    }
+    QCOMPARE(placeOf(ui.gridLayout_8, ui.horizontalLayout_6), (GridPlace{1, 1, 2, 3}));
     QCOMPARE(ui.horizontalLayout_6->contentsMargins(), QMargins(10, 20, 10, 20));
     QCOMPARE(ui.horizontalLayout_6->itemAt(0)->widget(), ui.m_gasConBtn);
     QCOMPARE(ui.m_gasConBtn->minimumSize(), QSize(40, 40));

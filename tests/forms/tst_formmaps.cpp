@@ -1,5 +1,8 @@
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
 
 #include <QBoxLayout>
@@ -8,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -16,7 +18,6 @@
 
 namespace {
 
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
 const QString LeftArrow = QStringLiteral(":/images/left_pressed.png");
 const QString RightArrow = QStringLiteral(":/images/right_pressed.png");
 
@@ -58,17 +59,6 @@ const MapPage MapPages[] = {
      "horizontalLayout_108", "toolButton_23", "m_Map2RstParamete_Btn_9", "m_mapChangeNtn2_9", "toolButton_24"},
 };
 
-template<typename T>
-T *named(const QWidget *root, const char *name)
-{
-    return root->findChild<T *>(QString::fromLatin1(name));
-}
-
-QImage rendered(const QIcon &icon)
-{
-    return icon.pixmap(QSize(32, 32)).toImage();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(MapPage)
@@ -87,7 +77,7 @@ private slots:
     void layouts();
     void scrollAreaStartsEmpty_data() { pageRows(); }
     void scrollAreaStartsEmpty();
-    void boxTopMargin_data();
+    void boxTopMargin_data() { pageRows(); }
     void boxTopMargin();
     void arrows_data() { pageRows(); }
     void arrows();
@@ -105,11 +95,9 @@ private:
 void TestFormMaps::initTestCase()
 {
     m_plain = std::make_unique<FormHost>();
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    m_marked = std::make_unique<FormHost>();
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY(translator.lookups() > 0);
+    int lookups = 0;
+    m_marked = FormHost::buildMarked(&lookups);
+    QVERIFY(lookups > 0);
 }
 
 void TestFormMaps::pageRows()
@@ -165,7 +153,7 @@ void TestFormMaps::census()
     // The two push-button texts; the arrows' texts are empty.
     QCOMPARE(census.translatedTexts, 2);
     QCOMPARE(census.translatedStyleSheets, 0);
-    QCOMPARE(census.styleSheets, (QMap<QString, int>{{ControlFont, 2}}));
+    QCOMPARE(census.styleSheets, (QMap<QString, int>{{FormStyle::ControlFont, 2}}));
     QVERIFY(census.duplicates.isEmpty());
 }
 
@@ -219,23 +207,14 @@ void TestFormMaps::scrollAreaStartsEmpty()
     QVERIFY(contents->children().isEmpty());
 }
 
-void TestFormMaps::boxTopMargin_data()
-{
-    QTest::addColumn<MapPage>("names");
-    QTest::addColumn<bool>("topMarginZero");
-    int index = 0;
-    for (const MapPage &row : MapPages) {
-        QTest::newRow(row.page) << row << (index >= 2);
-        ++index;
-    }
-}
-
 // Inside its grid a box layout's unset margins read 0 anyway; standing on a
-// window of its own, it shows which sides the form left to the style.
+// window of its own, it shows which sides the form left to the style: all
+// of them on the first two pages, all but the top on the others.
 void TestFormMaps::boxTopMargin()
 {
+    QFETCH(int, index);
     QFETCH(MapPage, names);
-    QFETCH(bool, topMarginZero);
+    const bool topMarginZero = index >= 2;
     FormHost host;
     QWidget *root = page(host, names);
     auto *box = named<QVBoxLayout>(root, names.box);
@@ -246,11 +225,7 @@ void TestFormMaps::boxTopMargin()
     box->setParent(nullptr);
     QWidget window;
     window.setLayout(box);
-    QStyle *style = window.style();
-    const QMargins styleDefault(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &window),
-                                style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &window),
-                                style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &window),
-                                style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &window));
+    const QMargins styleDefault = styleMargins(&window, QMargins(-1, -1, -1, -1));
     QVERIFY(styleDefault.top() > 0);
     QMargins expected = styleDefault;
     if (topMarginZero)
@@ -274,11 +249,11 @@ void TestFormMaps::arrows()
         QCOMPARE(button->iconSize(), QSize(32, 32));
         QVERIFY2(QFile::exists(arrow.picture), qPrintable(arrow.picture));
         QVERIFY(!button->icon().isNull());
-        QCOMPARE(rendered(button->icon()), rendered(QIcon(arrow.picture)));
+        QVERIFY(showsPicture(button->icon(), arrow.picture));
         QVERIFY(button->styleSheet().isEmpty());
     }
     // Left and right are told apart by their pictures.
-    QVERIFY(rendered(QIcon(LeftArrow)) != rendered(QIcon(RightArrow)));
+    QVERIFY(!showsPicture(QIcon(LeftArrow), RightArrow));
 }
 
 void TestFormMaps::pushButtons()
@@ -292,14 +267,12 @@ void TestFormMaps::pushButtons()
 
     QCOMPARE(restore->text(), QStringLiteral("恢复默认"));
     QCOMPARE(header->text(), QStringLiteral("MAP表头修改"));
-    QCOMPARE(restore->styleSheet(), ControlFont);
-    QCOMPARE(header->styleSheet(), ControlFont);
+    QCOMPARE(restore->styleSheet(), FormStyle::ControlFont);
+    QCOMPARE(header->styleSheet(), FormStyle::ControlFont);
 
     // Only the restore button carries the control face of its own.
     QVERIFY(restore->testAttribute(Qt::WA_SetFont));
-    QCOMPARE(restore->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(restore->font().pointSize(), 12);
-    QVERIFY(!restore->font().bold());
+    QVERIFY(isTimesNewRoman(restore->font(), 12));
     QVERIFY(!header->testAttribute(Qt::WA_SetFont));
 
     auto *markedRestore = named<QPushButton>(page(*m_marked, names), names.restore);

@@ -1,5 +1,8 @@
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
 
 #include <QGridLayout>
@@ -13,7 +16,6 @@
 
 namespace {
 
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
 const int ScopePage = 5;
 
 // The page's widgets in the order the form creates them.
@@ -49,11 +51,9 @@ private:
 void TestFormScope::initTestCase()
 {
     m_plain = std::make_unique<FormHost>();
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    m_marked = std::make_unique<FormHost>();
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY(translator.lookups() > 0);
+    int lookups = 0;
+    m_marked = FormHost::buildMarked(&lookups);
+    QVERIFY(lookups > 0);
 
     QWidget *page = m_plain->ui.Scope;
     QCOMPARE(m_plain->ui.MainTab->widget(ScopePage), page);
@@ -70,7 +70,7 @@ void TestFormScope::census()
     QCOMPARE(census.spacers, 0);
     QCOMPARE(census.translatedTexts, 3);
     QCOMPARE(census.translatedStyleSheets, 0);
-    QCOMPARE(census.styleSheets, (QMap<QString, int>{{ControlFont, 3}}));
+    QCOMPARE(census.styleSheets, (QMap<QString, int>{{FormStyle::ControlFont, 3}}));
     QVERIFY(census.duplicates.isEmpty());
 }
 
@@ -110,16 +110,9 @@ void TestFormScope::gridPositions()
     QFETCH(int, columnSpan);
     const QGridLayout *grid = m_plain->ui.gridLayout_10;
     QCOMPARE(grid->columnCount(), 3);
-    QWidget *widget = m_plain->ui.Scope->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_plain->ui.Scope, name);
     QVERIFY(widget);
-    const int index = grid->indexOf(widget);
-    QVERIFY(index >= 0);
-    int foundRow, foundColumn, rowSpan, foundColumnSpan;
-    grid->getItemPosition(index, &foundRow, &foundColumn, &rowSpan, &foundColumnSpan);
-    QCOMPARE(foundRow, row);
-    QCOMPARE(foundColumn, column);
-    QCOMPARE(rowSpan, 1);
-    QCOMPARE(foundColumnSpan, columnSpan);
+    QCOMPARE(placeOf(grid, widget), (GridPlace{row, column, 1, columnSpan}));
 }
 
 void TestFormScope::plotsAreEmpty_data()
@@ -133,7 +126,7 @@ void TestFormScope::plotsAreEmpty_data()
 void TestFormScope::plotsAreEmpty()
 {
     QFETCH(QString, name);
-    QWidget *widget = m_plain->ui.Scope->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_plain->ui.Scope, name);
     auto *plot = qobject_cast<QCustomPlot *>(widget);
     QVERIFY(plot);
     QCOMPARE(plot->parentWidget(), m_plain->ui.Scope);
@@ -167,16 +160,15 @@ void TestFormScope::buttons()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    auto *button = m_plain->ui.Scope->findChild<QPushButton *>(name);
+    auto *button = named<QPushButton>(m_plain->ui.Scope, name);
     QVERIFY(button);
     QCOMPARE(button->text(), text);
-    QCOMPARE(button->styleSheet(), ControlFont);
-    QCOMPARE(button->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(button->font().pointSize(), 12);
+    QCOMPARE(button->styleSheet(), FormStyle::ControlFont);
+    QVERIFY(isTimesNewRoman(button->font(), 12));
     QVERIFY(button->icon().isNull());
     QVERIFY(button->isEnabled());
 
-    auto *marked = m_marked->ui.Scope->findChild<QPushButton *>(name);
+    auto *marked = named<QPushButton>(m_marked->ui.Scope, name);
     QVERIFY(MarkingTranslator::isMarked(marked->text()));
     QCOMPARE(MarkingTranslator::unmarked(marked->text()), text);
 }

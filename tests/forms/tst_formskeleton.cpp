@@ -2,10 +2,14 @@
 // pages, insertion layouts, the text pass and the slots wired by name.
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlayouts.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
 
 #include <QSpacerItem>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -35,34 +39,6 @@ QStringList pageNames(const QStackedWidget *stack)
     for (int i = 0; i < stack->count(); ++i)
         names << stack->widget(i)->objectName();
     return names;
-}
-
-struct GridPlace
-{
-    int row, column, rowSpan, columnSpan;
-    bool operator==(const GridPlace &o) const
-    {
-        return row == o.row && column == o.column && rowSpan == o.rowSpan && columnSpan == o.columnSpan;
-    }
-};
-
-GridPlace placeOf(QGridLayout *grid, QWidget *widget)
-{
-    GridPlace place{-1, -1, -1, -1};
-    const int index = grid->indexOf(widget);
-    if (index >= 0)
-        grid->getItemPosition(index, &place.row, &place.column, &place.rowSpan, &place.columnSpan);
-    return place;
-}
-
-GridPlace placeOf(QGridLayout *grid, QLayout *layout)
-{
-    GridPlace place{-1, -1, -1, -1};
-    for (int i = 0; i < grid->count(); ++i) {
-        if (grid->itemAt(i)->layout() == layout)
-            grid->getItemPosition(i, &place.row, &place.column, &place.rowSpan, &place.columnSpan);
-    }
-    return place;
 }
 
 QMargins margins(int all) { return QMargins(all, all, all, all); }
@@ -107,7 +83,7 @@ void TstFormSkeleton::windowProperties()
     QCOMPARE(host.font().pointSize(), 12);
     QVERIFY(!host.font().bold());
     QVERIFY(!host.font().italic());
-    QCOMPARE(host.styleSheet(), QStringLiteral("font: 12pt;"));
+    QCOMPARE(host.styleSheet(), FormStyle::WindowFont);
 }
 
 void TstFormSkeleton::frameTree()
@@ -126,9 +102,9 @@ void TstFormSkeleton::frameTree()
     QCOMPARE(ui.frame_6->layout(), ui.gridLayout_2);
     QCOMPARE(ui.gridLayout_2->spacing(), 0);
     QCOMPARE(ui.gridLayout_2->contentsMargins(), margins(0));
-    QVERIFY(placeOf(ui.gridLayout_2, ui.r_Speed_W_2) == (GridPlace{0, 0, 1, 2}));
-    QVERIFY(placeOf(ui.gridLayout_2, ui.LeftGUI) == (GridPlace{1, 0, 1, 1}));
-    QVERIFY(placeOf(ui.gridLayout_2, ui.RightGUI) == (GridPlace{1, 1, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_2, ui.r_Speed_W_2), (GridPlace{0, 0, 1, 2}));
+    QCOMPARE(placeOf(ui.gridLayout_2, ui.LeftGUI), (GridPlace{1, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_2, ui.RightGUI), (GridPlace{1, 1, 1, 1}));
 
     QVERIFY(!ui.LeftGUI->autoFillBackground());
     QCOMPARE(ui.LeftGUI->styleSheet(), QString());
@@ -137,28 +113,27 @@ void TstFormSkeleton::frameTree()
     QCOMPARE(ui.frame_5->frameShape(), QFrame::StyledPanel);
     QCOMPARE(ui.frame_5->frameShadow(), QFrame::Raised);
     QCOMPARE(ui.gridLayout_59->contentsMargins(), margins(0));
-    QVERIFY(placeOf(ui.gridLayout_59, ui.MainTabBarLayout) == (GridPlace{0, 0, 1, 1}));
-    QVERIFY(placeOf(ui.gridLayout_59, ui.MainTab) == (GridPlace{1, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_59, ui.MainTabBarLayout), (GridPlace{0, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_59, ui.MainTab), (GridPlace{1, 0, 1, 1}));
     QCOMPARE(ui.MainTab->font().pointSize(), 12);
 
     QCOMPARE(ui.Parameter->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(ui.gridLayout_28->contentsMargins(), margins(0));
-    QVERIFY(placeOf(ui.gridLayout_28, ui.tabWidgetBarLayout) == (GridPlace{0, 0, 1, 1}));
-    QVERIFY(placeOf(ui.gridLayout_28, ui.tabWidget) == (GridPlace{1, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_28, ui.tabWidgetBarLayout), (GridPlace{0, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_28, ui.tabWidget), (GridPlace{1, 0, 1, 1}));
     QCOMPARE(ui.tabWidget->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(ui.tabWidget->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(ui.tabWidget->font().pointSize(), 12);
 
-    QVERIFY(placeOf(ui.gridLayout_32, ui.tabWidgetLayout_13) == (GridPlace{0, 0, 1, 1}));
-    QVERIFY(placeOf(ui.gridLayout_32, ui.tabWidget_2) == (GridPlace{1, 0, 1, 1}));
-    QCOMPARE(ui.tabWidget_2->styleSheet(),
-             QStringLiteral("QGroupBox{ border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}\n"));
+    QCOMPARE(placeOf(ui.gridLayout_32, ui.tabWidgetLayout_13), (GridPlace{0, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_32, ui.tabWidget_2), (GridPlace{1, 0, 1, 1}));
+    QCOMPARE(ui.tabWidget_2->styleSheet(), FormStyle::GroupPanelSpaced);
 
     QCOMPARE(ui.gridLayout_31->horizontalSpacing(), 0);
     QCOMPARE(ui.gridLayout_31->verticalSpacing(), 6);
     QCOMPARE(ui.gridLayout_31->contentsMargins(), margins(0));
-    QVERIFY(placeOf(ui.gridLayout_31, ui.m_mapsWidgetBar) == (GridPlace{0, 0, 1, 1}));
-    QVERIFY(placeOf(ui.gridLayout_31, ui.m_mapsWidget) == (GridPlace{1, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_31, ui.m_mapsWidgetBar), (GridPlace{0, 0, 1, 1}));
+    QCOMPARE(placeOf(ui.gridLayout_31, ui.m_mapsWidget), (GridPlace{1, 0, 1, 1}));
 }
 
 void TstFormSkeleton::titleBar()
@@ -169,7 +144,7 @@ void TstFormSkeleton::titleBar()
     QCOMPARE(ui.r_Speed_W_2->minimumHeight(), 40);
     QCOMPARE(ui.r_Speed_W_2->maximumHeight(), 40);
     QVERIFY(!ui.r_Speed_W_2->autoFillBackground());
-    QCOMPARE(ui.r_Speed_W_2->styleSheet(), QStringLiteral("background-color: rgb(0, 170, 255);"));
+    QCOMPARE(ui.r_Speed_W_2->styleSheet(), FormStyle::TitleBar);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
             QCOMPARE(ui.r_Speed_W_2->palette().color(group, role), blue);
@@ -256,17 +231,14 @@ void TstFormSkeleton::insertionLayoutsStartEmpty()
 
 void TstFormSkeleton::textPassUsesTheFormContext()
 {
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost host;
-    QCoreApplication::removeTranslator(&translator);
-    const Ui::MainGUI &ui = host.ui;
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const Ui::MainGUI &ui = host->ui;
 
-    QVERIFY(MarkingTranslator::isMarked(host.windowTitle()));
-    QCOMPARE(MarkingTranslator::unmarked(host.windowTitle()), QStringLiteral("QUNEL AUTOGAS"));
+    QVERIFY(MarkingTranslator::isMarked(host->windowTitle()));
+    QCOMPARE(MarkingTranslator::unmarked(host->windowTitle()), QStringLiteral("QUNEL AUTOGAS"));
     // Set by the form itself, never translated.
     QCOMPARE(ui.eCUInfo->text(), QStringLiteral("PIRLEN AUTOGAS"));
-    QCOMPARE(host.styleSheet(), QStringLiteral("font: 12pt;"));
+    QCOMPARE(host->styleSheet(), FormStyle::WindowFont);
 
     const FormCensus titleBar = FormCensus::of(ui.r_Speed_W_2);
     QCOMPARE(titleBar.translatedTexts, 4);  // the four "..." buttons

@@ -1,40 +1,24 @@
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlookup.h"
+#include "formprobe.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
+#include "spinboxsettings.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString GroupPanel = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-const QString GroupPanelYellow = QStringLiteral(
-    "QGroupBox{ border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}\n"
-    "background-color: rgb(255, 255, 127);\n");
-const QString SeparatorBlue = QStringLiteral("border:2px solid #999999;background-color:#bbcae9;");
-const QString PageFont = QStringLiteral("font: 10pt \"Times New Roman\";");
-
-template<typename T>
-T *named(const QWidget *root, const QString &name)
-{
-    return root->findChild<T *>(name);
-}
-
-} // namespace
 
 class TestFormTab4 : public QObject
 {
@@ -78,11 +62,9 @@ private:
 void TestFormTab4::initTestCase()
 {
     m_plain = std::make_unique<FormHost>();
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    m_marked = std::make_unique<FormHost>();
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY(translator.lookups() > 0);
+    int lookups = 0;
+    m_marked = FormHost::buildMarked(&lookups);
+    QVERIFY(lookups > 0);
 }
 
 void TestFormTab4::isFirstParameterPage()
@@ -121,11 +103,11 @@ void TestFormTab4::census()
     QCOMPARE(census.translatedStyleSheets, 4);
 
     const QMap<QString, int> styleSheets{
-        {ControlFont, 51},   // 28 labels, 11 combos, 9 spin boxes, 2 buttons, the check box
-        {PageFont, 1},
-        {GroupPanelYellow, 1},
-        {GroupPanel, 2},
-        {SeparatorBlue, 3},
+        {FormStyle::ControlFont, 51},   // 28 labels, 11 combos, 9 spin boxes, 2 buttons, the check box
+        {FormStyle::PageFont, 1},
+        {FormStyle::GroupPanelYellow, 1},
+        {FormStyle::GroupPanel, 2},
+        {FormStyle::SeparatorBlue, 3},
     };
     QCOMPARE(census.styleSheets, styleSheets);
 }
@@ -255,7 +237,7 @@ void TestFormTab4::rowLayouts()
     QFETCH(QString, layout);
     QFETCH(QStringList, items);
 
-    auto *row = m_plain->ui.tab_4->findChild<QLayout *>(layout);
+    auto *row = named<QLayout>(m_plain->ui.tab_4, layout);
     QVERIFY(row);
     QCOMPARE(row->count(), items.size());
     QCOMPARE(row->spacing(), 6);
@@ -280,9 +262,9 @@ void TestFormTab4::groupBoxes_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("styleSheet");
 
-    QTest::newRow("basic") << "m_BasicSetGroupBox" << GroupPanelYellow;
-    QTest::newRow("other") << "groupBox" << GroupPanel;
-    QTest::newRow("crank") << "groupBox_2" << GroupPanel;
+    QTest::newRow("basic") << "m_BasicSetGroupBox" << FormStyle::GroupPanelYellow;
+    QTest::newRow("other") << "groupBox" << FormStyle::GroupPanel;
+    QTest::newRow("crank") << "groupBox_2" << FormStyle::GroupPanel;
 }
 
 void TestFormTab4::groupBoxes()
@@ -298,8 +280,7 @@ void TestFormTab4::groupBoxes()
     QVERIFY(!box->isFlat());
     QVERIFY(!box->isCheckable());
     QVERIFY(box->isEnabled());
-    QCOMPARE(box->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(box->font().pointSize(), 10);
+    QVERIFY(isTimesNewRoman(box->font(), 10));
 }
 
 void TestFormTab4::captions_data()
@@ -372,17 +353,17 @@ void TestFormTab4::fonts_data()
 
     // Headings and some controls set no font themselves; their style sheet
     // gives them the same face as the others.
-    QTest::newRow("heading") << "label" << ControlFont << 12;
-    QTest::newRow("heading crank") << "label_13" << ControlFont << 12;
-    QTest::newRow("caption") << "label_46" << ControlFont << 12;
-    QTest::newRow("combo") << "m_ParacylinderTypeC" << ControlFont << 12;
-    QTest::newRow("advance combo") << "m_ParacrankshaftOutput" << ControlFont << 12;
-    QTest::newRow("double spin") << "jetIdenVot" << ControlFont << 12;
-    QTest::newRow("spin") << "CrankTime" << ControlFont << 12;
-    QTest::newRow("button") << "ECUstate_btn" << ControlFont << 12;
-    QTest::newRow("check box") << "m_ParastartStopFlagChkBox" << ControlFont << 12;
-    QTest::newRow("separator") << "line_6" << SeparatorBlue << 10;
-    QTest::newRow("frame") << "frame_2" << PageFont << 10;
+    QTest::newRow("heading") << "label" << FormStyle::ControlFont << 12;
+    QTest::newRow("heading crank") << "label_13" << FormStyle::ControlFont << 12;
+    QTest::newRow("caption") << "label_46" << FormStyle::ControlFont << 12;
+    QTest::newRow("combo") << "m_ParacylinderTypeC" << FormStyle::ControlFont << 12;
+    QTest::newRow("advance combo") << "m_ParacrankshaftOutput" << FormStyle::ControlFont << 12;
+    QTest::newRow("double spin") << "jetIdenVot" << FormStyle::ControlFont << 12;
+    QTest::newRow("spin") << "CrankTime" << FormStyle::ControlFont << 12;
+    QTest::newRow("button") << "ECUstate_btn" << FormStyle::ControlFont << 12;
+    QTest::newRow("check box") << "m_ParastartStopFlagChkBox" << FormStyle::ControlFont << 12;
+    QTest::newRow("separator") << "line_6" << FormStyle::SeparatorBlue << 10;
+    QTest::newRow("frame") << "frame_2" << FormStyle::PageFont << 10;
 }
 
 void TestFormTab4::fonts()
@@ -394,10 +375,7 @@ void TestFormTab4::fonts()
     QWidget *widget = named<QWidget>(m_plain->ui.tab_4, name);
     QVERIFY(widget);
     QCOMPARE(widget->styleSheet(), styleSheet);
-    QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(widget->font().pointSize(), pointSize);
-    QVERIFY(!widget->font().bold());
-    QVERIFY(!widget->font().italic());
+    QVERIFY(isTimesNewRoman(widget->font(), pointSize));
 }
 
 void TestFormTab4::sizes_data()
@@ -470,15 +448,7 @@ void TestFormTab4::spinBoxes()
 
     auto *box = named<QAbstractSpinBox>(m_plain->ui.tab_4, name);
     QVERIFY(box);
-    QCOMPARE(box->property("minimum").toDouble(), minimum);
-    QCOMPARE(box->property("maximum").toDouble(), maximum);
-    QCOMPARE(box->property("singleStep").toDouble(), step);
-    QCOMPARE(box->property("value").toDouble(), value);
-    if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
-        QCOMPARE(real->decimals(), decimals);
-    else
-        QCOMPARE(decimals, 0);
-    QVERIFY(!box->keyboardTracking());
+    QCOMPARE(SpinBoxSettings::of(box), (SpinBoxSettings{minimum, maximum, step, decimals, value}));
     QVERIFY(box->isEnabled());
     QVERIFY(!box->isReadOnly());
     QCOMPARE(box->property("prefix").toString(), QString());
@@ -511,11 +481,7 @@ void TestFormTab4::spinBoxesClamp()
     FormHost host;
     auto *box = named<QAbstractSpinBox>(host.ui.tab_4, name);
     QVERIFY(box);
-    if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
-        real->setValue(set);
-    else
-        qobject_cast<QSpinBox *>(box)->setValue(int(set));
-    QCOMPARE(box->property("value").toDouble(), shown);
+    QCOMPARE(setSpinBoxValue(box, set), shown);
 }
 
 void TestFormTab4::typingWaitsForReturn_data()
@@ -538,23 +504,15 @@ void TestFormTab4::typingWaitsForReturn()
     QFETCH(double, confirmed);
 
     FormHost host;
-    host.ui.tabWidget->setCurrentWidget(host.ui.tab_4);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
     auto *box = named<QAbstractSpinBox>(host.ui.tab_4, name);
     QVERIFY(box);
-    const bool real = qobject_cast<QDoubleSpinBox *>(box);
-    QSignalSpy changes(box, real ? SIGNAL(valueChanged(double)) : SIGNAL(valueChanged(int)));
-    QVERIFY(changes.isValid());
-
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    QCOMPARE(changes.count(), 0);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.at(0).at(0).toDouble(), confirmed);
-    QCOMPARE(box->property("value").toDouble(), confirmed);
+    QVERIFY(host.showWith(box));
+    const SpinBoxEntry entry = typeIntoSpinBox(box, typed);
+    QVERIFY(entry.watched);
+    QCOMPARE(entry.reportedWhileTyping.size(), 0);
+    QCOMPARE(entry.reportedOnReturn.size(), 1);
+    QCOMPARE(entry.reportedOnReturn.first(), confirmed);
+    QCOMPARE(entry.valueAfterReturn, confirmed);
 }
 
 void TestFormTab4::comboBoxes_data()
@@ -601,10 +559,7 @@ void TestFormTab4::comboBoxes()
 
     auto *combo = named<QComboBox>(m_plain->ui.tab_4, name);
     QVERIFY(combo);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i)
-        shown << combo->itemText(i);
-    QCOMPARE(shown, items);
+    QCOMPARE(itemTexts(combo), items);
     // An empty list leaves the box without a current item.
     QCOMPARE(combo->currentIndex(), items.isEmpty() ? -1 : 0);
     QVERIFY(!combo->isEditable());
@@ -640,12 +595,12 @@ void TestFormTab4::lineEdits()
     QVERIFY(!edit->isReadOnly());
     QCOMPARE(edit->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(edit->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    QCOMPARE(edit->styleSheet(), ControlFont);
+    QCOMPARE(edit->styleSheet(), FormStyle::ControlFont);
 
     // Their style sheet is the one that goes through the text pass.
     auto *marked = named<QLineEdit>(m_marked->ui.tab_4, name);
     QVERIFY(MarkingTranslator::isMarked(marked->styleSheet()));
-    QCOMPARE(MarkingTranslator::unmarked(marked->styleSheet()), ControlFont);
+    QCOMPARE(MarkingTranslator::unmarked(marked->styleSheet()), FormStyle::ControlFont);
     QVERIFY(marked->text().isEmpty());
 }
 

@@ -1,6 +1,10 @@
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlookup.h"
+#include "formprobe.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
+#include "spinboxsettings.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -9,26 +13,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString GroupPanel = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-const QString SeparatorArched = QStringLiteral(
-    "border-radius:5px 5px 0 0;border:2px solid #999999;width:300px; height:80px;");
-const QString PageFont = QStringLiteral("font: 10pt \"Times New Roman\";");
-
-template<typename T>
-T *named(const QWidget *root, const QString &name)
-{
-    return root->findChild<T *>(name);
-}
 
 // The item in the n-th row of a group's one-column layout.
 QLayoutItem *rowOf(QLayout *layout, int row)
@@ -70,11 +60,9 @@ private:
 void TestFormTab5::initTestCase()
 {
     m_plain = std::make_unique<FormHost>();
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    m_marked = std::make_unique<FormHost>();
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY(translator.lookups() > 0);
+    int lookups = 0;
+    m_marked = FormHost::buildMarked(&lookups);
+    QVERIFY(lookups > 0);
 }
 
 void TestFormTab5::isSecondParameterPage()
@@ -109,10 +97,10 @@ void TestFormTab5::census()
     QCOMPARE(census.translatedStyleSheets, 0);
 
     const QMap<QString, int> styleSheets{
-        {ControlFont, 33},   // 18 labels, 15 controls
-        {PageFont, 1},
-        {GroupPanel, 3},
-        {SeparatorArched, 3},
+        {FormStyle::ControlFont, 33},   // 18 labels, 15 controls
+        {FormStyle::PageFont, 1},
+        {FormStyle::GroupPanel, 3},
+        {FormStyle::SeparatorArched, 3},
     };
     QCOMPARE(census.styleSheets, styleSheets);
 }
@@ -129,7 +117,7 @@ void TestFormTab5::pageLayout()
 
     QCOMPARE(ui.frame_3->frameShape(), QFrame::StyledPanel);
     QCOMPARE(ui.frame_3->frameShadow(), QFrame::Raised);
-    QCOMPARE(ui.frame_3->styleSheet(), PageFont);
+    QCOMPARE(ui.frame_3->styleSheet(), FormStyle::PageFont);
 
     QCOMPARE(ui.frame_3->layout(), ui.gridLayout_9);
     QCOMPARE(ui.gridLayout_9->spacing(), 6);
@@ -171,9 +159,8 @@ void TestFormTab5::groups()
     QVERIFY(box);
     QCOMPARE(box->minimumSize(), QSize(500, 0));
     QCOMPARE(box->maximumSize(), QSize(1038, QWIDGETSIZE_MAX));
-    QCOMPARE(box->styleSheet(), GroupPanel);
-    QCOMPARE(box->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(box->font().pointSize(), 10);
+    QCOMPARE(box->styleSheet(), FormStyle::GroupPanel);
+    QVERIFY(isTimesNewRoman(box->font(), 10));
     QVERIFY(box->isFlat());
     QVERIFY(box->alignment() & Qt::AlignHCenter);
     // The title is set empty by the text pass, without a lookup.
@@ -200,14 +187,13 @@ void TestFormTab5::groups()
     QVERIFY(heading);
     QCOMPARE(heading->alignment(), Qt::AlignCenter);
     QCOMPARE(heading->maximumHeight(), 30);
-    QCOMPARE(heading->styleSheet(), ControlFont);
-    QCOMPARE(heading->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(heading->font().pointSize(), 12);
+    QCOMPARE(heading->styleSheet(), FormStyle::ControlFont);
+    QVERIFY(isTimesNewRoman(heading->font(), 12));
     auto *line = qobject_cast<QFrame *>(rowOf(rowsLayout, 1)->widget());
     QVERIFY(line);
     QCOMPARE(line->frameShape(), QFrame::HLine);
     QCOMPARE(line->frameShadow(), QFrame::Sunken);
-    QCOMPARE(line->styleSheet(), SeparatorArched);
+    QCOMPARE(line->styleSheet(), FormStyle::SeparatorArched);
 }
 
 void TestFormTab5::rows_data()
@@ -247,7 +233,7 @@ void TestFormTab5::rows()
     QFETCH(QString, control);
     QFETCH(bool, changeOver);
 
-    auto *row = m_plain->ui.tab_5->findChild<QHBoxLayout *>(layout);
+    auto *row = named<QHBoxLayout>(m_plain->ui.tab_5, layout);
     QVERIFY(row);
     QCOMPARE(row->spacing(), 0);
     QCOMPARE(row->count(), 3);
@@ -269,9 +255,8 @@ void TestFormTab5::rows()
     }
 
     for (QWidget *widget : {row->itemAt(0)->widget(), row->itemAt(2)->widget()}) {
-        QCOMPARE(widget->styleSheet(), ControlFont);
-        QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(widget->font().pointSize(), 12);
+        QCOMPARE(widget->styleSheet(), FormStyle::ControlFont);
+        QVERIFY(isTimesNewRoman(widget->font(), 12));
         QVERIFY(widget->toolTip().isEmpty());
     }
     // The minimum width is larger than the maximum: both are kept as given.
@@ -360,18 +345,10 @@ void TestFormTab5::spinBoxes()
 
     auto *box = named<QAbstractSpinBox>(m_plain->ui.tab_5, name);
     QVERIFY(box);
-    QCOMPARE(box->property("minimum").toDouble(), minimum);
-    QCOMPARE(box->property("maximum").toDouble(), maximum);
-    QCOMPARE(box->property("singleStep").toDouble(), step);
-    QCOMPARE(box->property("value").toDouble(), value);
-    if (auto *real = qobject_cast<QDoubleSpinBox *>(box)) {
-        QCOMPARE(real->decimals(), decimals);
-        // 0.0 or 0.00: the shown text follows the decimals.
-        QCOMPARE(real->text(), QString::number(value, 'f', decimals));
-    } else {
-        QCOMPARE(decimals, 0);
-    }
-    QVERIFY(!box->keyboardTracking());
+    QCOMPARE(SpinBoxSettings::of(box), (SpinBoxSettings{minimum, maximum, step, decimals, value}));
+    // 0.0 or 0.00: the shown text follows the decimals.
+    if (qobject_cast<QDoubleSpinBox *>(box))
+        QCOMPARE(box->text(), QString::number(value, 'f', decimals));
     QCOMPARE(box->property("prefix").toString(), QString());
     QCOMPARE(box->property("suffix").toString(), QString());
 }
@@ -403,11 +380,7 @@ void TestFormTab5::spinBoxesClamp()
     FormHost host;
     auto *box = named<QAbstractSpinBox>(host.ui.tab_5, name);
     QVERIFY(box);
-    if (auto *real = qobject_cast<QDoubleSpinBox *>(box))
-        real->setValue(set);
-    else
-        qobject_cast<QSpinBox *>(box)->setValue(int(set));
-    QCOMPARE(box->property("value").toDouble(), shown);
+    QCOMPARE(setSpinBoxValue(box, set), shown);
 }
 
 void TestFormTab5::typingWaitsForReturn_data()
@@ -429,33 +402,23 @@ void TestFormTab5::typingWaitsForReturn()
     QFETCH(double, confirmed);
 
     FormHost host;
-    host.ui.tabWidget->setCurrentWidget(host.ui.tab_5);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
     auto *box = named<QAbstractSpinBox>(host.ui.tab_5, name);
     QVERIFY(box);
-    const bool real = qobject_cast<QDoubleSpinBox *>(box);
-    QSignalSpy changes(box, real ? SIGNAL(valueChanged(double)) : SIGNAL(valueChanged(int)));
-    QVERIFY(changes.isValid());
-
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(box->text(), typed);
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.at(0).at(0).toDouble(), confirmed);
-    QCOMPARE(box->property("value").toDouble(), confirmed);
+    QVERIFY(host.showWith(box));
+    const SpinBoxEntry entry = typeIntoSpinBox(box, typed);
+    QVERIFY(entry.watched);
+    QCOMPARE(entry.reportedWhileTyping.size(), 0);
+    QCOMPARE(entry.shownBeforeReturn, typed);
+    QCOMPARE(entry.reportedOnReturn.size(), 1);
+    QCOMPARE(entry.reportedOnReturn.first(), confirmed);
+    QCOMPARE(entry.valueAfterReturn, confirmed);
 }
 
 void TestFormTab5::changeOverMode()
 {
     QComboBox *plain = m_plain->ui.m_ParafuelChangeTypeC;
     const QStringList items{QString::fromUtf8("加速转换"), QString::fromUtf8("减速转换")};
-    QCOMPARE(plain->count(), items.size());
-    for (int i = 0; i < items.size(); ++i)
-        QCOMPARE(plain->itemText(i), items.at(i));
+    QCOMPARE(itemTexts(plain), items);
     QCOMPARE(plain->currentIndex(), 0);
     QCOMPARE(plain->currentText(), items.first());
     QVERIFY(!plain->isEditable());

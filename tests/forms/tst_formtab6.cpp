@@ -2,7 +2,12 @@
 
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formprobe.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
+#include "spinboxsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,32 +16,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopedPointer>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString PageFont = QStringLiteral("font: 10pt \"Times New Roman\";");
-const QString GroupPanel = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-const QString GroupPanelDoubleSpace = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid  #999999;background-color:#bbcae9;}\n\n");
-const QString Separator = QStringLiteral("border:2px solid #999999;");
-
 const QStringList Temperatures{"2K", "4.7K", "10K", "仿真信号"};
-
-QStringList itemsOf(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
 
 QStringList namesOf(const QObjectList &objects)
 {
@@ -44,22 +33,6 @@ QStringList namesOf(const QObjectList &objects)
     for (const QObject *object : objects) {
         if (object->isWidgetType() || qobject_cast<const QLayout *>(object))
             names << object->objectName();
-    }
-    return names;
-}
-
-// The widgets and layouts that a layout holds directly, by object name.
-QStringList itemNames(const QLayout *layout)
-{
-    QStringList names;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget())
-            names << item->widget()->objectName();
-        else if (item->layout())
-            names << item->layout()->objectName();
-        else
-            names << QStringLiteral("(spacer)");
     }
     return names;
 }
@@ -109,19 +82,16 @@ private slots:
     void nothingHiddenOrDisabled();
 
 private:
-    QScopedPointer<FormHost> m_host;    // built without a translation
-    QScopedPointer<FormHost> m_marked;  // built with every text marked
+    std::unique_ptr<FormHost> m_host;    // built without a translation
+    std::unique_ptr<FormHost> m_marked;  // built with every text marked
 };
 
 void TestFormTab6::initTestCase()
 {
     // Typed numbers use the decimal point whatever the machine's locale.
     QLocale::setDefault(QLocale::c());
-    m_host.reset(new FormHost);
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    m_marked.reset(new FormHost);
-    QCoreApplication::removeTranslator(&translator);
+    m_host = std::make_unique<FormHost>();
+    m_marked = FormHost::buildMarked();
 }
 
 void TestFormTab6::cleanupTestCase()
@@ -164,11 +134,11 @@ void TestFormTab6::census()
     // gauge group 10, injector heading 1, rail pressure 4, emulation
     // labels 2, coefficient boxes 2, pulse-width group 4.
     const QMap<QString, int> styleSheets{
-        {ControlFont, 52},
-        {PageFont, 1},
-        {GroupPanel, 6},
-        {GroupPanelDoubleSpace, 1},
-        {Separator, 2},
+        {FormStyle::ControlFont, 52},
+        {FormStyle::PageFont, 1},
+        {FormStyle::GroupPanel, 6},
+        {FormStyle::GroupPanelDoubleSpace, 1},
+        {FormStyle::Separator, 2},
     };
     QCOMPARE(census.styleSheets, styleSheets);
 }
@@ -212,15 +182,10 @@ void TestFormTab6::groupsSitInOneColumn()
     QFETCH(int, columnSpan);
 
     QGridLayout *grid = m_host->ui.gridLayout_51;
-    auto *group = m_host->findChild<QGroupBox *>(name);
+    auto *group = named<QGroupBox>(m_host.get(), name);
     QVERIFY(group);
     QCOMPARE(group->parentWidget(), m_host->ui.frame_4);
-    int r, c, rs, cs;
-    grid->getItemPosition(grid->indexOf(group), &r, &c, &rs, &cs);
-    QCOMPARE(r, row);
-    QCOMPARE(c, 0);
-    QCOMPARE(rs, 1);
-    QCOMPARE(cs, columnSpan);
+    QCOMPARE(placeOf(grid, group), (GridPlace{row, 0, 1, columnSpan}));
     // No group of the page shows a title.
     QVERIFY(group->title().isEmpty());
 }
@@ -252,7 +217,7 @@ void TestFormTab6::groupsHoldTheirFields()
 
     // The window hides a whole group to hide its fields.
     for (const QString &field : fields) {
-        auto *widget = m_host->findChild<QWidget *>(field);
+        auto *widget = named<QWidget>(m_host.get(), field);
         QVERIFY2(widget, qPrintable(field));
         QCOMPARE(widget->parentWidget()->objectName(), group);
     }
@@ -304,7 +269,7 @@ void TestFormTab6::sensorRowsAreLabelSpacerControl()
     QVERIFY(cell && cell->layout());
     QCOMPARE(cell->layout()->objectName(), layout);
     QVERIFY(qobject_cast<QHBoxLayout *>(cell->layout()));
-    QCOMPARE(itemNames(cell->layout()), (QStringList{label, "(spacer)", control}));
+    QCOMPARE(layoutContents(cell->layout()), (QStringList{label, "spacer", control}));
     QVERIFY(cell->layout()->itemAt(1)->expandingDirections() & Qt::Horizontal);
     QCOMPARE(cell->layout()->spacing(), spacing);
 }
@@ -338,14 +303,13 @@ void TestFormTab6::injectorColumns()
     QLayout *correction = grid->itemAtPosition(2, column)->layout();
     QVERIFY(correction);
     QCOMPARE(correction->objectName(), correctionLayout);
-    QCOMPARE(itemNames(correction),
-             (QStringList{label, "m_INJ" + n + "_Correct", "(spacer)"}));
-    QCOMPARE(m_host->findChild<QLabel *>(label)->text(), "I" + n);
+    QCOMPARE(layoutContents(correction), (QStringList{label, "m_INJ" + n + "_Correct", "spacer"}));
+    QCOMPARE(named<QLabel>(m_host.get(), label)->text(), "I" + n);
 
     QLayout *bank = grid->itemAtPosition(3, column)->layout();
     QVERIFY(bank);
     QCOMPARE(bank->objectName(), bankLayout);
-    QCOMPARE(itemNames(bank), (QStringList{"m_Bank1Sel" + n, "(spacer)"}));
+    QCOMPARE(layoutContents(bank), (QStringList{"m_Bank1Sel" + n, "spacer"}));
 }
 
 void TestFormTab6::injectorGroupFollowsItsCreationOrder()
@@ -365,8 +329,8 @@ void TestFormTab6::injectorGroupFollowsItsCreationOrder()
     for (const QString &name : layouts) {
         if (name == QLatin1String("horizontalLayout_116"))
             widgets << "line_21";
-        for (const QString &item : itemNames(ui.gridLayout_5->findChild<QLayout *>(name))) {
-            if (item != QLatin1String("(spacer)"))
+        for (const QString &item : layoutContents(named<QLayout>(ui.gridLayout_5, name))) {
+            if (item != QLatin1String("spacer"))
                 widgets << item;
         }
     }
@@ -375,9 +339,7 @@ void TestFormTab6::injectorGroupFollowsItsCreationOrder()
 
     QCOMPARE(ui.gridLayout_5->itemAtPosition(0, 0)->widget(), ui.label_43);
     QCOMPARE(ui.gridLayout_5->itemAtPosition(1, 0)->widget(), ui.line_21);
-    int r, c, rs, cs;
-    ui.gridLayout_5->getItemPosition(ui.gridLayout_5->indexOf(ui.line_21), &r, &c, &rs, &cs);
-    QCOMPARE(cs, 9);
+    QCOMPARE(placeOf(ui.gridLayout_5, ui.line_21).columnSpan, 9);
     QCOMPARE(ui.gridLayout_5->itemAtPosition(2, 0)->layout(), ui.horizontalLayout_116);
     QCOMPARE(ui.gridLayout_5->itemAtPosition(3, 0)->layout(), ui.horizontalLayout_68);
     QCOMPARE(ui.gridLayout_5->contentsMargins().top(), 0);
@@ -423,10 +385,10 @@ void TestFormTab6::comboBoxes()
     QFETCH(QString, name);
     QFETCH(QStringList, items);
 
-    auto *combo = m_host->findChild<QComboBox *>(name);
+    auto *combo = named<QComboBox>(m_host.get(), name);
     QVERIFY(combo);
     QCOMPARE(combo->parentWidget(), m_host->ui.m_SensorSetGroupBox);
-    QCOMPARE(itemsOf(combo), items);
+    QCOMPARE(itemTexts(combo), items);
     QCOMPARE(combo->currentIndex(), 0);
 }
 
@@ -451,14 +413,10 @@ void TestFormTab6::spinBoxes()
     QFETCH(int, maximum);
     QFETCH(int, value);
 
-    auto *box = m_host->findChild<QSpinBox *>(name);
+    auto *box = named<QSpinBox>(m_host.get(), name);
     QVERIFY(box);
-    QCOMPARE(box->minimum(), minimum);
-    QCOMPARE(box->maximum(), maximum);
-    QCOMPARE(box->singleStep(), 1);
-    QCOMPARE(box->value(), value);
+    QCOMPARE(SpinBoxSettings::of(box), (SpinBoxSettings{double(minimum), double(maximum), 1, 0, double(value)}));
     QCOMPARE(box->displayIntegerBase(), 10);
-    QVERIFY(!box->keyboardTracking());
 }
 
 void TestFormTab6::doubleSpinBoxes_data()
@@ -491,14 +449,9 @@ void TestFormTab6::doubleSpinBoxes()
     QFETCH(double, maximum);
     QFETCH(double, step);
 
-    auto *box = m_host->findChild<QDoubleSpinBox *>(name);
+    auto *box = named<QDoubleSpinBox>(m_host.get(), name);
     QVERIFY(box);
-    QCOMPARE(box->decimals(), decimals);
-    QCOMPARE(box->minimum(), minimum);
-    QCOMPARE(box->maximum(), maximum);
-    QCOMPARE(box->singleStep(), step);
-    QCOMPARE(box->value(), qMax(minimum, 0.0));
-    QVERIFY(!box->keyboardTracking());
+    QCOMPARE(SpinBoxSettings::of(box), (SpinBoxSettings{minimum, maximum, step, decimals, qMax(minimum, 0.0)}));
 }
 
 void TestFormTab6::typingWaitsForTheEndOfTheEntry_data()
@@ -520,26 +473,18 @@ void TestFormTab6::typingWaitsForTheEndOfTheEntry()
     QFETCH(double, entered);
 
     FormHost host;
-    host.ui.tabWidget->setCurrentWidget(host.ui.tab_6);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-
-    auto *box = host.findChild<QAbstractSpinBox *>(name);
+    auto *box = named<QAbstractSpinBox>(&host, name);
     QVERIFY(box);
     const double before = box->property("value").toDouble();
-    QSignalSpy changes(box, qobject_cast<QSpinBox *>(box) ? SIGNAL(valueChanged(int))
-                                                          : SIGNAL(valueChanged(double)));
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    QCOMPARE(box->text(), typed);
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(box->property("value").toDouble(), before);
+    QVERIFY(host.showWith(box));
+    const SpinBoxEntry entry = typeIntoSpinBox(box, typed);
+    QCOMPARE(entry.shownBeforeReturn, typed);
+    QCOMPARE(entry.reportedWhileTyping.size(), 0);
+    QCOMPARE(entry.valueBeforeReturn, before);
 
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.first().first().toDouble(), entered);
-    QCOMPARE(box->property("value").toDouble(), entered);
+    QCOMPARE(entry.reportedOnReturn.size(), 1);
+    QCOMPARE(entry.reportedOnReturn.first(), entered);
+    QCOMPARE(entry.valueAfterReturn, entered);
 }
 
 void TestFormTab6::emulationSlider()
@@ -551,7 +496,7 @@ void TestFormTab6::emulationSlider()
     QCOMPARE(slider->value(), 100);
     QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(slider->toolTip(), QStringLiteral("0"));
-    QCOMPARE(itemNames(m_host->ui.horizontalLayout_37),
+    QCOMPARE(layoutContents(m_host->ui.horizontalLayout_37),
              (QStringList{"label_154", "m_O2emul_ValuetoS", "m_O2emul_Value",
                           "m_O2emul_ValuetoB", "label_155"}));
 }
@@ -591,7 +536,7 @@ void TestFormTab6::sourceTexts()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QObject *object = m_host->findChild<QWidget *>(name);
+    QObject *object = named<QWidget>(m_host.get(), name);
     QVERIFY(object);
     QCOMPARE(object->property("text").toString(), text);
 }
@@ -615,7 +560,7 @@ void TestFormTab6::buttonsWithoutCaption()
     QFETCH(QString, name);
     QFETCH(int, iconSide);
 
-    auto *button = m_host->findChild<QToolButton *>(name);
+    auto *button = named<QToolButton>(m_host.get(), name);
     QVERIFY(button);
     QVERIFY(button->text().isEmpty());
     QVERIFY(button->autoRaise());
@@ -635,34 +580,34 @@ void TestFormTab6::fontsAndStyleSheets_data()
     // The point size is the one the widget ends up with: its own font, its
     // style sheet's font, or the page frame's 10 pt rule, which reaches every
     // widget on the page that sets neither.
-    QTest::newRow("page frame") << "frame_4" << 10 << PageFont << false;
-    QTest::newRow("sensor group") << "m_SensorSetGroupBox" << 10 << GroupPanelDoubleSpace << false;
-    QTest::newRow("sensor heading") << "label_9" << 12 << ControlFont << false;
-    QTest::newRow("sensor separator") << "line_10" << 10 << Separator << false;
-    QTest::newRow("sensor label") << "label_144" << 12 << ControlFont << false;
-    QTest::newRow("sensor combo") << "m_PararailTpyeC" << 12 << ControlFont << false;
-    QTest::newRow("minimum gas pulse label") << "label_29" << 12 << ControlFont << true;
-    QTest::newRow("minimum gas pulse") << "m_ParaInj_Gas_Time_Min_C" << 12 << ControlFont << true;
-    QTest::newRow("maximum gas pulse") << "m_ParaInj_Gas_Time_Max_C" << 12 << ControlFont << false;
-    QTest::newRow("gauge group") << "m_GasInfo_W" << 10 << GroupPanel << false;
-    QTest::newRow("gauge level") << "m_ParagasPresMeterLev2C" << 12 << ControlFont << false;
-    QTest::newRow("gauge OK") << "m_gasbtnAccept" << 12 << ControlFont << true;
-    QTest::newRow("injector group") << "groupBox_9" << 10 << GroupPanel << false;
-    QTest::newRow("injector heading") << "label_43" << 12 << ControlFont << false;
-    QTest::newRow("injector separator") << "line_21" << 10 << Separator << false;
-    QTest::newRow("correction caption") << "label_97" << 12 << ControlFont << true;
-    QTest::newRow("injector label") << "label_80" << 12 << ControlFont << true;
-    QTest::newRow("injector correction") << "m_INJ6_Correct" << 12 << ControlFont << true;
+    QTest::newRow("page frame") << "frame_4" << 10 << FormStyle::PageFont << false;
+    QTest::newRow("sensor group") << "m_SensorSetGroupBox" << 10 << FormStyle::GroupPanelDoubleSpace << false;
+    QTest::newRow("sensor heading") << "label_9" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("sensor separator") << "line_10" << 10 << FormStyle::Separator << false;
+    QTest::newRow("sensor label") << "label_144" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("sensor combo") << "m_PararailTpyeC" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("minimum gas pulse label") << "label_29" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("minimum gas pulse") << "m_ParaInj_Gas_Time_Min_C" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("maximum gas pulse") << "m_ParaInj_Gas_Time_Max_C" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("gauge group") << "m_GasInfo_W" << 10 << FormStyle::GroupPanel << false;
+    QTest::newRow("gauge level") << "m_ParagasPresMeterLev2C" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("gauge OK") << "m_gasbtnAccept" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("injector group") << "groupBox_9" << 10 << FormStyle::GroupPanel << false;
+    QTest::newRow("injector heading") << "label_43" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("injector separator") << "line_21" << 10 << FormStyle::Separator << false;
+    QTest::newRow("correction caption") << "label_97" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("injector label") << "label_80" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("injector correction") << "m_INJ6_Correct" << 12 << FormStyle::ControlFont << true;
     QTest::newRow("bank button") << "m_Bank1Sel4" << 10 << QString() << false;
-    QTest::newRow("rail group") << "m_GasInfo_W_3" << 10 << GroupPanel << false;
-    QTest::newRow("rail label") << "label_161" << 12 << ControlFont << false;
-    QTest::newRow("emulation check box") << "m_O2Sensor_Discon" << 12 << ControlFont << true;
-    QTest::newRow("emulation label") << "label_155" << 12 << ControlFont << false;
+    QTest::newRow("rail group") << "m_GasInfo_W_3" << 10 << FormStyle::GroupPanel << false;
+    QTest::newRow("rail label") << "label_161" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("emulation check box") << "m_O2Sensor_Discon" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("emulation label") << "label_155" << 12 << FormStyle::ControlFont << false;
     QTest::newRow("emulation slider") << "m_O2emul_Value" << 10 << QString() << false;
-    QTest::newRow("coefficient label") << "label_28" << 12 << ControlFont << true;
-    QTest::newRow("coefficient") << "m_Coefficient_B_C" << 12 << ControlFont << false;
-    QTest::newRow("pulse group") << "m_GasInfo_W_2" << 10 << GroupPanel << false;
-    QTest::newRow("pulse label") << "label_160" << 12 << ControlFont << false;
+    QTest::newRow("coefficient label") << "label_28" << 12 << FormStyle::ControlFont << true;
+    QTest::newRow("coefficient") << "m_Coefficient_B_C" << 12 << FormStyle::ControlFont << false;
+    QTest::newRow("pulse group") << "m_GasInfo_W_2" << 10 << FormStyle::GroupPanel << false;
+    QTest::newRow("pulse label") << "label_160" << 12 << FormStyle::ControlFont << false;
 }
 
 void TestFormTab6::fontsAndStyleSheets()
@@ -672,12 +617,9 @@ void TestFormTab6::fontsAndStyleSheets()
     QFETCH(QString, styleSheet);
     QFETCH(bool, translatedSheet);
 
-    auto *widget = m_marked->findChild<QWidget *>(name);
+    auto *widget = named<QWidget>(m_marked.get(), name);
     QVERIFY(widget);
-    QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(widget->font().pointSize(), pointSize);
-    QVERIFY(!widget->font().bold());
-    QVERIFY(!widget->font().italic());
+    QVERIFY(isTimesNewRoman(widget->font(), pointSize));
     QCOMPARE(MarkingTranslator::isMarked(widget->styleSheet()), translatedSheet);
     QCOMPARE(MarkingTranslator::unmarked(widget->styleSheet()), styleSheet);
 }
@@ -719,7 +661,7 @@ void TestFormTab6::sizes()
     QFETCH(QSize, minimum);
     QFETCH(QSize, maximum);
 
-    auto *widget = m_host->findChild<QWidget *>(name);
+    auto *widget = named<QWidget>(m_host.get(), name);
     QVERIFY(widget);
     QCOMPARE(widget->minimumSize(), minimum);
     QCOMPARE(widget->maximumSize(), maximum);
@@ -752,7 +694,7 @@ void TestFormTab6::sizePolicies()
     QFETCH(int, horizontal);
     QFETCH(int, vertical);
 
-    auto *widget = m_host->findChild<QWidget *>(name);
+    auto *widget = named<QWidget>(m_host.get(), name);
     QVERIFY(widget);
     QCOMPARE(int(widget->sizePolicy().horizontalPolicy()), horizontal);
     QCOMPARE(int(widget->sizePolicy().verticalPolicy()), vertical);
@@ -775,7 +717,7 @@ void TestFormTab6::lightBluePanels()
 {
     QFETCH(QString, name);
 
-    auto *group = m_host->findChild<QGroupBox *>(name);
+    auto *group = named<QGroupBox>(m_host.get(), name);
     QVERIFY(group);
     QVERIFY(!group->autoFillBackground());
     QVERIFY(group->testAttribute(Qt::WA_SetPalette));
@@ -804,10 +746,7 @@ void TestFormTab6::sensorGroupFrame()
 
 void TestFormTab6::nothingHiddenOrDisabled()
 {
-    for (const QWidget *widget : m_host->ui.tab_6->findChildren<QWidget *>()) {
-        // Qt's own parts (a spin box's line edit, a combo box's popup) are not the form's.
-        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
-            continue;
+    for (const QWidget *widget : formWidgets(m_host->ui.tab_6)) {
         QVERIFY2(!widget->isHidden(), qPrintable(widget->objectName()));
         QVERIFY2(!widget->testAttribute(Qt::WA_ForceDisabled), qPrintable(widget->objectName()));
     }

@@ -1,7 +1,11 @@
 // The extra injection and service page of the parameter stack.
 #include "formcensus.h"
+#include "formchecks.h"
 #include "formhost.h"
-#include "markingtranslator.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formstyles.h"
+#include "spinboxsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,50 +14,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
-#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
-
-namespace {
-
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString GroupPanel = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-const QString GroupPanelOrange = GroupPanel + QStringLiteral("\ncolor: rgb(255, 170, 0);");
-const QString Separator = QStringLiteral("border:2px solid #999999;");
-const QString Minus = QStringLiteral(":/images/Minussign.png");
-const QString Plus = QStringLiteral(":/images/plus.png");
-
-// A layout's items in their order, each as the object's name (or "spacer")
-// and, in a grid, "@row,column rowSpan x columnSpan".
-QStringList contents(const QLayout *layout)
-{
-    QStringList items;
-    const auto *grid = qobject_cast<const QGridLayout *>(layout);
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        QString entry = item->widget()   ? item->widget()->objectName()
-                        : item->layout() ? item->layout()->objectName()
-                                         : QStringLiteral("spacer");
-        if (grid) {
-            int row, column, rowSpan, columnSpan;
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            entry += QStringLiteral("@%1,%2 %3x%4").arg(row).arg(column).arg(rowSpan).arg(columnSpan);
-        }
-        items << entry;
-    }
-    return items;
-}
-
-QImage rendered(const QIcon &icon)
-{
-    return icon.pixmap(QSize(50, 50)).toImage();
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -103,12 +67,8 @@ void TestFormTab7::cleanup()
 
 void TestFormTab7::census()
 {
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost host;
-    QCoreApplication::removeTranslator(&translator);
-
-    const FormCensus census = FormCensus::of(host.ui.tab_7);
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const FormCensus census = FormCensus::of(host->ui.tab_7);
     // QFrame: the page frame and four separator lines.
     const QMap<QString, int> perClass{
         {"QCheckBox", 7},   {"QComboBox", 1},   {"QDoubleSpinBox", 3}, {"QFrame", 5},
@@ -123,11 +83,11 @@ void TestFormTab7::census()
     // button texts and group titles are no lookups
     QCOMPARE(census.translatedTexts, 32);
     QCOMPARE(census.translatedStyleSheets, 0);
-    const QMap<QString, int> sheets{{ControlFont, 32},
-                                    {QStringLiteral("font: 10pt \"Times New Roman\";"), 1},
-                                    {GroupPanel, 2},
-                                    {GroupPanelOrange, 2},
-                                    {Separator, 4}};
+    const QMap<QString, int> sheets{{FormStyle::ControlFont, 32},
+                                    {FormStyle::PageFont, 1},
+                                    {FormStyle::GroupPanel, 2},
+                                    {FormStyle::GroupPanelOrange, 2},
+                                    {FormStyle::Separator, 4}};
     QCOMPARE(census.styleSheets, sheets);
 }
 
@@ -234,21 +194,11 @@ void TestFormTab7::layouts()
     QFETCH(QMargins, margins);
     QFETCH(QStringList, items);
 
-    auto *layout = m_host->ui.tab_7->findChild<QLayout *>(name);
+    auto *layout = named<QLayout>(m_host->ui.tab_7, name);
     QVERIFY(layout);
     QCOMPARE(layout->spacing(), spacing);
-    QCOMPARE(contents(layout), items);
-
-    QWidget *carrier = layout->parentWidget();
-    QStyle *style = carrier->style();
-    const auto side = [&](int given, QStyle::PixelMetric metric) {
-        return given >= 0 ? given : style->pixelMetric(metric, nullptr, carrier);
-    };
-    const QMargins expected(side(margins.left(), QStyle::PM_LayoutLeftMargin),
-                            side(margins.top(), QStyle::PM_LayoutTopMargin),
-                            side(margins.right(), QStyle::PM_LayoutRightMargin),
-                            side(margins.bottom(), QStyle::PM_LayoutBottomMargin));
-    QCOMPARE(layout->contentsMargins(), expected);
+    QCOMPARE(layoutContents(layout), items);
+    QCOMPARE(layout->contentsMargins(), styleMargins(layout->parentWidget(), margins));
 }
 
 void TestFormTab7::texts_data()
@@ -295,7 +245,7 @@ void TestFormTab7::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QWidget *widget = m_host->ui.tab_7->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.tab_7, name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
 }
@@ -323,15 +273,10 @@ void TestFormTab7::doubleSpinBoxes()
     QFETCH(double, step);
     QFETCH(double, value);
 
-    auto *spin = m_host->ui.tab_7->findChild<QDoubleSpinBox *>(name);
+    auto *spin = named<QDoubleSpinBox>(m_host->ui.tab_7, name);
     QVERIFY(spin);
-    QCOMPARE(spin->decimals(), decimals);
-    QCOMPARE(spin->minimum(), minimum);
-    QCOMPARE(spin->maximum(), maximum);
-    QCOMPARE(spin->singleStep(), step);
-    QCOMPARE(spin->value(), value);
-    QVERIFY(!spin->keyboardTracking());
-    QCOMPARE(spin->styleSheet(), ControlFont);
+    QCOMPARE(SpinBoxSettings::of(spin), (SpinBoxSettings{minimum, maximum, step, decimals, value}));
+    QCOMPARE(spin->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormTab7::sliders_data()
@@ -353,7 +298,7 @@ void TestFormTab7::sliders()
     QFETCH(int, maximum);
     QFETCH(int, pageStep);
 
-    auto *slider = m_host->ui.tab_7->findChild<QSlider *>(name);
+    auto *slider = named<QSlider>(m_host->ui.tab_7, name);
     QVERIFY(slider);
     QCOMPARE(slider->orientation(), Qt::Horizontal);
     QCOMPARE(slider->minimum(), minimum);
@@ -370,10 +315,10 @@ void TestFormTab7::stepButtons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("ratio down") << "m_ParainjMuliRitioCMi" << Minus;
-    QTest::newRow("ratio up") << "m_ParainjMuliRitioCMa" << Plus;
-    QTest::newRow("filter down") << "m_Inj_Plus_Filter_I" << Minus;
-    QTest::newRow("filter up") << "m_Inj_Plus_Filter_A" << Plus;
+    QTest::newRow("ratio down") << "m_ParainjMuliRitioCMi" << MinusPicture;
+    QTest::newRow("ratio up") << "m_ParainjMuliRitioCMa" << PlusPicture;
+    QTest::newRow("filter down") << "m_Inj_Plus_Filter_I" << MinusPicture;
+    QTest::newRow("filter up") << "m_Inj_Plus_Filter_A" << PlusPicture;
 }
 
 void TestFormTab7::stepButtons()
@@ -381,17 +326,7 @@ void TestFormTab7::stepButtons()
     QFETCH(QString, name);
     QFETCH(QString, picture);
 
-    auto *button = m_host->ui.tab_7->findChild<QToolButton *>(name);
-    QVERIFY(button);
-    QCOMPARE(button->minimumSize(), QSize(50, 50));
-    QCOMPARE(button->maximumSize(), QSize(50, 50));
-    QCOMPARE(button->iconSize(), QSize(50, 50));
-    QVERIFY(button->autoRaise());
-    QVERIFY(button->styleSheet().isEmpty());
-    QVERIFY2(QFile::exists(picture), qPrintable(picture));
-    QVERIFY(!button->icon().isNull());
-    QCOMPARE(rendered(button->icon()), rendered(QIcon(picture)));
-    QVERIFY(rendered(QIcon(Minus)) != rendered(QIcon(Plus)));
+    verifyStepButton(named<QToolButton>(m_host->ui.tab_7, name), picture);
 }
 
 void TestFormTab7::serviceIntervalIsTheFormsOnlyDisabledWidget()
@@ -401,25 +336,11 @@ void TestFormTab7::serviceIntervalIsTheFormsOnlyDisabledWidget()
     QVERIFY(m_host->ui.label_17->isEnabled());
     QCOMPARE(interval->currentIndex(), 0);
     QCOMPARE(interval->currentText(), QStringLiteral("不设定"));
-    QStringList items;
-    for (int i = 0; i < interval->count(); ++i)
-        items << interval->itemText(i);
-    QCOMPARE(items, (QStringList{QStringLiteral("不设定"), "1000", "2000", "5000", "10000", "20000",
-                                 "50000", "100000"}));
+    QCOMPARE(itemTexts(interval), (QStringList{QStringLiteral("不设定"), "1000", "2000", "5000", "10000",
+                                               "20000", "50000", "100000"}));
     QCOMPARE(interval->minimumWidth(), 150);
-    QCOMPARE(interval->styleSheet(), ControlFont);
+    QCOMPARE(interval->styleSheet(), FormStyle::ControlFont);
 
-    // Qt's own children have no name or one beginning with qt_
-    const auto formWidgets = [](const QWidget *root) {
-        QList<QWidget *> widgets = root->findChildren<QWidget *>();
-        widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
-                                     [](const QWidget *widget) {
-                                         return widget->objectName().isEmpty()
-                                             || widget->objectName().startsWith(QLatin1String("qt_"));
-                                     }),
-                      widgets.end());
-        return widgets;
-    };
     QStringList disabled;
     for (const QWidget *widget : formWidgets(m_host.get())) {
         if (!widget->isEnabled())
@@ -443,7 +364,7 @@ void TestFormTab7::checkBoxes()
     for (const QCheckBox *box : boxes) {
         QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QVERIFY(!box->isTristate());
-        QCOMPARE(box->styleSheet(), ControlFont);
+        QCOMPARE(box->styleSheet(), FormStyle::ControlFont);
     }
 
     // the four start and change-over switches share their rows with a spacer
@@ -467,7 +388,7 @@ void TestFormTab7::serialNumberEdit()
     QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
     QCOMPARE(edit->minimumWidth(), 121);
     QCOMPARE(edit->maximumWidth(), 121);
-    QCOMPARE(edit->styleSheet(), ControlFont);
+    QCOMPARE(edit->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormTab7::groups_data()
@@ -479,12 +400,12 @@ void TestFormTab7::groups_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("extra injection") << "m_OthSetGroupBox" << GroupPanelOrange << true << 1038 << "label_11"
-                                     << "line_11";
-    QTest::newRow("enrichment") << "m_OthSetGroupBox_3" << GroupPanelOrange << true << 1038 << "label_52"
-                                << "line_22";
-    QTest::newRow("other") << "groupBox_8" << GroupPanel << false << 563 << "label_30" << "line_19";
-    QTest::newRow("service") << "groupBox_5" << GroupPanel << false << QWIDGETSIZE_MAX << "label_15"
+    QTest::newRow("extra injection") << "m_OthSetGroupBox" << FormStyle::GroupPanelOrange << true << 1038
+                                     << "label_11" << "line_11";
+    QTest::newRow("enrichment") << "m_OthSetGroupBox_3" << FormStyle::GroupPanelOrange << true << 1038
+                                << "label_52" << "line_22";
+    QTest::newRow("other") << "groupBox_8" << FormStyle::GroupPanel << false << 563 << "label_30" << "line_19";
+    QTest::newRow("service") << "groupBox_5" << FormStyle::GroupPanel << false << QWIDGETSIZE_MAX << "label_15"
                              << "line_17";
 }
 
@@ -499,7 +420,7 @@ void TestFormTab7::groups()
     QFETCH(QString, heading);
     QFETCH(QString, line);
 
-    auto *group = m_host->ui.frame->findChild<QGroupBox *>(name);
+    auto *group = named<QGroupBox>(m_host->ui.frame, name);
     QVERIFY(group);
     QCOMPARE(group->parentWidget(), m_host->ui.frame);
     QCOMPARE(group->styleSheet(), style);
@@ -511,17 +432,17 @@ void TestFormTab7::groups()
     QCOMPARE(group->maximumWidth(), maximumWidth);
     QVERIFY(!group->isCheckable());
 
-    auto *label = group->findChild<QLabel *>(heading);
+    auto *label = named<QLabel>(group, heading);
     QVERIFY(label);
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(label->maximumHeight(), 30);
-    QCOMPARE(label->styleSheet(), ControlFont);
+    QCOMPARE(label->styleSheet(), FormStyle::ControlFont);
 
-    auto *separator = group->findChild<QFrame *>(line);
+    auto *separator = named<QFrame>(group, line);
     QVERIFY(separator);
     QCOMPARE(separator->frameShape(), QFrame::HLine);
     QCOMPARE(separator->frameShadow(), QFrame::Sunken);
-    QCOMPARE(separator->styleSheet(), Separator);
+    QCOMPARE(separator->styleSheet(), FormStyle::Separator);
 }
 
 void TestFormTab7::fonts_data()
@@ -550,15 +471,12 @@ void TestFormTab7::fonts()
     QFETCH(QString, name);
     QFETCH(int, pointSize);
 
-    QWidget *widget = m_host->ui.tab_7->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.tab_7, name);
     QVERIFY(widget);
     QCOMPARE(widget->testAttribute(Qt::WA_SetFont), pointSize != 0);
     if (pointSize == 0)
         return;
-    QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(widget->font().pointSize(), pointSize);
-    QVERIFY(!widget->font().bold());
-    QVERIFY(!widget->font().italic());
+    QVERIFY(isTimesNewRoman(widget->font(), pointSize));
 }
 
 void TestFormTab7::widthLimits_data()
@@ -580,7 +498,7 @@ void TestFormTab7::widthLimits()
     QFETCH(int, minimumWidth);
     QFETCH(int, maximumWidth);
 
-    QWidget *widget = m_host->ui.tab_7->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.tab_7, name);
     QVERIFY(widget);
     QCOMPARE(widget->minimumWidth(), minimumWidth);
     QCOMPARE(widget->maximumWidth(), maximumWidth);

@@ -1,7 +1,12 @@
 // The OBD page of the parameter stack.
 #include "formcensus.h"
+#include "formchecks.h"
 #include "formhost.h"
+#include "formlayouts.h"
+#include "formlookup.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
+#include "spinboxsettings.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -21,37 +25,8 @@
 
 namespace {
 
-const QString ControlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
-const QString GroupPanel = QStringLiteral(
-    "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-const QString GroupPanelOrange = GroupPanel + QStringLiteral("\ncolor: rgb(255, 170, 0);");
-const QString Separator = QStringLiteral("border:2px solid #999999;");
-const QString Minus = QStringLiteral(":/images/Minussign.png");
-const QString Plus = QStringLiteral(":/images/plus.png");
 const QString Disabled = QStringLiteral("禁止");
 const QString Enabled = QStringLiteral("使能");
-
-// A grid's items in their order, each as the object's name (or "spacer") at
-// "@row,column rowSpan x columnSpan".
-QStringList cells(const QGridLayout *grid)
-{
-    QStringList items;
-    for (int i = 0; i < grid->count(); ++i) {
-        QLayoutItem *item = grid->itemAt(i);
-        int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        const QString name = item->widget()   ? item->widget()->objectName()
-                             : item->layout() ? item->layout()->objectName()
-                                              : QStringLiteral("spacer");
-        items << QStringLiteral("%1@%2,%3 %4x%5").arg(name).arg(row).arg(column).arg(rowSpan).arg(columnSpan);
-    }
-    return items;
-}
-
-QImage rendered(const QIcon &icon)
-{
-    return icon.pixmap(QSize(50, 50)).toImage();
-}
 
 } // namespace
 
@@ -108,12 +83,8 @@ void TestFormTab8::cleanup()
 
 void TestFormTab8::census()
 {
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost host;
-    QCoreApplication::removeTranslator(&translator);
-
-    const FormCensus census = FormCensus::of(host.ui.tab_8);
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const FormCensus census = FormCensus::of(host->ui.tab_8);
     // QWidget: the container "widget"; QFrame: four separator lines.
     const QMap<QString, int> perClass{
         {"QComboBox", 7},   {"QDoubleSpinBox", 2}, {"QFrame", 4},       {"QGridLayout", 6},
@@ -130,11 +101,11 @@ void TestFormTab8::census()
     // style sheets; the table has no texts
     QCOMPARE(census.translatedTexts, 55);
     QCOMPARE(census.translatedStyleSheets, 2);
-    const QMap<QString, int> sheets{{ControlFont, 40},
-                                    {QStringLiteral("font: 10pt \"Times New Roman\";"), 1},
-                                    {GroupPanel, 3},
-                                    {GroupPanelOrange, 1},
-                                    {Separator, 4}};
+    const QMap<QString, int> sheets{{FormStyle::ControlFont, 40},
+                                    {FormStyle::PageFont, 1},
+                                    {FormStyle::GroupPanel, 3},
+                                    {FormStyle::GroupPanelOrange, 1},
+                                    {FormStyle::Separator, 4}};
     QCOMPARE(census.styleSheets, sheets);
 }
 
@@ -224,21 +195,11 @@ void TestFormTab8::grids()
     QFETCH(QMargins, margins);
     QFETCH(QStringList, items);
 
-    auto *grid = m_host->ui.tab_8->findChild<QGridLayout *>(name);
+    auto *grid = named<QGridLayout>(m_host->ui.tab_8, name);
     QVERIFY(grid);
-    QCOMPARE(cells(grid), items);
+    QCOMPARE(layoutContents(grid), items);
     QCOMPARE(grid->spacing(), spacing);
-
-    QWidget *carrier = grid->parentWidget();
-    QStyle *style = carrier->style();
-    const auto side = [&](int given, QStyle::PixelMetric metric) {
-        return given >= 0 ? given : style->pixelMetric(metric, nullptr, carrier);
-    };
-    const QMargins expected(side(margins.left(), QStyle::PM_LayoutLeftMargin),
-                            side(margins.top(), QStyle::PM_LayoutTopMargin),
-                            side(margins.right(), QStyle::PM_LayoutRightMargin),
-                            side(margins.bottom(), QStyle::PM_LayoutBottomMargin));
-    QCOMPARE(grid->contentsMargins(), expected);
+    QCOMPARE(grid->contentsMargins(), styleMargins(grid->parentWidget(), margins));
 }
 
 void TestFormTab8::clearSpeedRow()
@@ -292,7 +253,7 @@ void TestFormTab8::texts()
     QFETCH(QString, name);
     QFETCH(QString, text);
 
-    QWidget *widget = m_host->ui.tab_8->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.tab_8, name);
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
 }
@@ -301,20 +262,16 @@ void TestFormTab8::texts()
 // colon; the fitter types the rest into the edit beside it.
 void TestFormTab8::faultCodeCaptionsTakeTheTranslatedSheet()
 {
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    FormHost marked;
-    QCoreApplication::removeTranslator(&translator);
-
-    for (QLabel *caption : {marked.ui.label_63, marked.ui.label_72}) {
+    const std::unique_ptr<FormHost> marked = FormHost::buildMarked();
+    for (QLabel *caption : {marked->ui.label_63, marked->ui.label_72}) {
         QVERIFY(MarkingTranslator::isMarked(caption->styleSheet()));
-        QCOMPARE(MarkingTranslator::unmarked(caption->styleSheet()), ControlFont);
+        QCOMPARE(MarkingTranslator::unmarked(caption->styleSheet()), FormStyle::ControlFont);
         QVERIFY(MarkingTranslator::unmarked(caption->text()).endsWith(QStringLiteral("\uff1aP")));
     }
-    QCOMPARE(m_host->ui.label_63->styleSheet(), ControlFont);
-    QCOMPARE(m_host->ui.label_72->styleSheet(), ControlFont);
+    QCOMPARE(m_host->ui.label_63->styleSheet(), FormStyle::ControlFont);
+    QCOMPARE(m_host->ui.label_72->styleSheet(), FormStyle::ControlFont);
     // the other captions of the group keep the untranslated sheet
-    QVERIFY(!MarkingTranslator::isMarked(marked.ui.label_70->styleSheet()));
+    QVERIFY(!MarkingTranslator::isMarked(marked->ui.label_70->styleSheet()));
 }
 
 void TestFormTab8::comboBoxes_data()
@@ -351,17 +308,14 @@ void TestFormTab8::comboBoxes()
     QFETCH(QStringList, items);
     QFETCH(int, currentIndex);
 
-    auto *combo = m_host->ui.tab_8->findChild<QComboBox *>(name);
+    auto *combo = named<QComboBox>(m_host->ui.tab_8, name);
     QVERIFY(combo);
-    QStringList found;
-    for (int i = 0; i < combo->count(); ++i)
-        found << combo->itemText(i);
-    QCOMPARE(found, items);
+    QCOMPARE(itemTexts(combo), items);
     QCOMPARE(combo->currentIndex(), currentIndex);
     QCOMPARE(combo->currentText(), items.at(currentIndex));
     QVERIFY(!combo->isEditable());
     QCOMPARE(combo->minimumWidth(), 300);
-    QCOMPARE(combo->styleSheet(), ControlFont);
+    QCOMPARE(combo->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormTab8::spinBoxes_data()
@@ -394,26 +348,13 @@ void TestFormTab8::spinBoxes()
     QFETCH(int, minimumWidth);
     QFETCH(int, maximumWidth);
 
-    auto *spin = m_host->ui.tab_8->findChild<QAbstractSpinBox *>(name);
+    auto *spin = named<QAbstractSpinBox>(m_host->ui.tab_8, name);
     QVERIFY(spin);
-    if (auto *whole = qobject_cast<QSpinBox *>(spin)) {
-        QCOMPARE(whole->minimum(), int(minimum));
-        QCOMPARE(whole->maximum(), int(maximum));
-        QCOMPARE(whole->singleStep(), int(step));
-        QCOMPARE(whole->value(), int(value));
-    } else {
-        auto *real = qobject_cast<QDoubleSpinBox *>(spin);
-        QVERIFY(real);
-        QCOMPARE(real->decimals(), decimals);
-        QCOMPARE(real->minimum(), minimum);
-        QCOMPARE(real->maximum(), maximum);
-        QCOMPARE(real->singleStep(), step);
-        QCOMPARE(real->value(), value);
-    }
-    QVERIFY(!spin->keyboardTracking());
+    QVERIFY(qobject_cast<QSpinBox *>(spin) || qobject_cast<QDoubleSpinBox *>(spin));
+    QCOMPARE(SpinBoxSettings::of(spin), (SpinBoxSettings{minimum, maximum, step, decimals, value}));
     QCOMPARE(spin->minimumWidth(), minimumWidth);
     QCOMPARE(spin->maximumWidth(), maximumWidth);
-    QCOMPARE(spin->styleSheet(), ControlFont);
+    QCOMPARE(spin->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormTab8::clearSpeedSlider()
@@ -434,8 +375,8 @@ void TestFormTab8::stepButtons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("slower") << "m_OBD_Clear_Speed_I" << Minus;
-    QTest::newRow("faster") << "m_OBD_Clear_Speed_A" << Plus;
+    QTest::newRow("slower") << "m_OBD_Clear_Speed_I" << MinusPicture;
+    QTest::newRow("faster") << "m_OBD_Clear_Speed_A" << PlusPicture;
 }
 
 void TestFormTab8::stepButtons()
@@ -443,17 +384,7 @@ void TestFormTab8::stepButtons()
     QFETCH(QString, name);
     QFETCH(QString, picture);
 
-    auto *button = m_host->ui.tab_8->findChild<QToolButton *>(name);
-    QVERIFY(button);
-    QCOMPARE(button->minimumSize(), QSize(50, 50));
-    QCOMPARE(button->maximumSize(), QSize(50, 50));
-    QCOMPARE(button->iconSize(), QSize(50, 50));
-    QVERIFY(button->autoRaise());
-    QVERIFY(button->styleSheet().isEmpty());
-    QVERIFY2(QFile::exists(picture), qPrintable(picture));
-    QVERIFY(!button->icon().isNull());
-    QCOMPARE(rendered(button->icon()), rendered(QIcon(picture)));
-    QVERIFY(rendered(QIcon(Minus)) != rendered(QIcon(Plus)));
+    verifyStepButton(named<QToolButton>(m_host->ui.tab_8, name), picture);
 }
 
 void TestFormTab8::faultCodeEdits_data()
@@ -468,7 +399,7 @@ void TestFormTab8::faultCodeEdits()
 {
     QFETCH(QString, name);
 
-    auto *edit = m_host->ui.tab_8->findChild<QLineEdit *>(name);
+    auto *edit = named<QLineEdit>(m_host->ui.tab_8, name);
     QVERIFY(edit);
     QVERIFY(edit->text().isEmpty());
     QVERIFY(edit->inputMask().isEmpty());
@@ -476,7 +407,7 @@ void TestFormTab8::faultCodeEdits()
     QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
     QCOMPARE(edit->minimumWidth(), 80);
     QCOMPARE(edit->maximumWidth(), 120);
-    QCOMPARE(edit->styleSheet(), ControlFont);
+    QCOMPARE(edit->styleSheet(), FormStyle::ControlFont);
 }
 
 void TestFormTab8::groups_data()
@@ -489,14 +420,14 @@ void TestFormTab8::groups_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("values") << "groupBox_3" << GroupPanel << false << QSize(500, 0)
+    QTest::newRow("values") << "groupBox_3" << FormStyle::GroupPanel << false << QSize(500, 0)
                             << QSize(1038, QWIDGETSIZE_MAX) << "label_25" << "line_15";
-    QTest::newRow("settings") << "m_OilDisGroupBox" << GroupPanel << false << QSize(500, 0) << QSize(1024, 2000)
-                              << "label_5" << "line_14";
-    QTest::newRow("extra settings") << "m_OthSetGroupBox_4" << GroupPanelOrange << true << QSize(500, 0)
+    QTest::newRow("settings") << "m_OilDisGroupBox" << FormStyle::GroupPanel << false << QSize(500, 0)
+                              << QSize(1024, 2000) << "label_5" << "line_14";
+    QTest::newRow("extra settings") << "m_OthSetGroupBox_4" << FormStyle::GroupPanelOrange << true << QSize(500, 0)
                                     << QSize(1038, QWIDGETSIZE_MAX) << "label_70" << "line_23";
-    QTest::newRow("fault codes") << "groupBox_4" << GroupPanel << false << QSize(500, 280) << QSize(1038, 1000)
-                                 << "label_7" << "line_16";
+    QTest::newRow("fault codes") << "groupBox_4" << FormStyle::GroupPanel << false << QSize(500, 280)
+                                 << QSize(1038, 1000) << "label_7" << "line_16";
 }
 
 // Every group draws the panel, shows no title and starts with a centred
@@ -511,7 +442,7 @@ void TestFormTab8::groups()
     QFETCH(QString, heading);
     QFETCH(QString, line);
 
-    auto *group = m_host->ui.widget->findChild<QGroupBox *>(name);
+    auto *group = named<QGroupBox>(m_host->ui.widget, name);
     QVERIFY(group);
     QCOMPARE(group->parentWidget(), m_host->ui.widget);
     QCOMPARE(group->styleSheet(), style);
@@ -522,16 +453,16 @@ void TestFormTab8::groups()
     QCOMPARE(group->minimumSize(), minimumSize);
     QCOMPARE(group->maximumSize(), maximumSize);
 
-    auto *label = group->findChild<QLabel *>(heading);
+    auto *label = named<QLabel>(group, heading);
     QVERIFY(label);
     QCOMPARE(label->alignment(), Qt::AlignCenter);
-    QCOMPARE(label->styleSheet(), ControlFont);
+    QCOMPARE(label->styleSheet(), FormStyle::ControlFont);
 
-    auto *separator = group->findChild<QFrame *>(line);
+    auto *separator = named<QFrame>(group, line);
     QVERIFY(separator);
     QCOMPARE(separator->frameShape(), QFrame::HLine);
     QCOMPARE(separator->frameShadow(), QFrame::Sunken);
-    QCOMPARE(separator->styleSheet(), Separator);
+    QCOMPARE(separator->styleSheet(), FormStyle::Separator);
 }
 
 void TestFormTab8::fonts_data()
@@ -553,13 +484,10 @@ void TestFormTab8::fonts()
     QFETCH(QString, name);
     QFETCH(int, pointSize);
 
-    QWidget *widget = m_host->ui.tab_8->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.tab_8, name);
     QVERIFY(widget);
     QVERIFY(widget->testAttribute(Qt::WA_SetFont));
-    QCOMPARE(widget->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(widget->font().pointSize(), pointSize);
-    QVERIFY(!widget->font().bold());
-    QVERIFY(!widget->font().italic());
+    QVERIFY(isTimesNewRoman(widget->font(), pointSize));
 }
 
 void TestFormTab8::sizes_data()
@@ -591,7 +519,7 @@ void TestFormTab8::sizes()
     QFETCH(QSize, maximumSize);
     QFETCH(QSizePolicy::Policy, verticalPolicy);
 
-    QWidget *widget = m_host->ui.tab_8->findChild<QWidget *>(name);
+    QWidget *widget = named<QWidget>(m_host->ui.tab_8, name);
     QVERIFY(widget);
     QCOMPARE(widget->maximumSize(), maximumSize);
     QCOMPARE(widget->sizePolicy().verticalPolicy(), verticalPolicy);
@@ -602,12 +530,9 @@ void TestFormTab8::sizes()
 void TestFormTab8::nothingDisabledOrHidden()
 {
     QStringList off;
-    for (const QWidget *widget : m_host->ui.tab_8->findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
+    for (const QWidget *widget : formWidgets(m_host->ui.tab_8)) {
         if (!widget->isEnabled() || widget->isHidden())
-            off << name;
+            off << widget->objectName();
     }
     QVERIFY2(off.isEmpty(), qPrintable(off.join(' ')));
     QVERIFY(!m_host->ui.tab_8->isHidden());
@@ -644,16 +569,15 @@ void TestFormTab8::faultTableShape()
     QVERIFY(!table->showGrid());
     QVERIFY(table->hasAutoScroll());
     QCOMPARE(table->sizeAdjustPolicy(), QAbstractScrollArea::AdjustIgnored);
-    QCOMPARE(table->styleSheet(), ControlFont);
+    QCOMPARE(table->styleSheet(), FormStyle::ControlFont);
 }
 
 // Editing is refused by the table's triggers, not by the cells: a cell
 // without an item is editable, and asking for an editor directly opens one.
 void TestFormTab8::faultTableCannotBeEdited()
 {
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     QTableWidget *table = m_host->ui.m_OilDiagnosis_Tab;
+    QVERIFY(m_host->showWith(table));
     QVERIFY(table->isVisible());
     const QModelIndex cell = table->model()->index(2, 0);
     QVERIFY(cell.flags() & Qt::ItemIsEditable);
@@ -676,9 +600,8 @@ void TestFormTab8::faultTableCannotBeEdited()
 
 void TestFormTab8::faultTableSelectsWholeRows()
 {
-    m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     QTableWidget *table = m_host->ui.m_OilDiagnosis_Tab;
+    QVERIFY(m_host->showWith(table));
     QItemSelectionModel *selection = table->selectionModel();
 
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -3,11 +3,15 @@
 // relies on, each under its name and with its class.
 #include "formcensus.h"
 #include "formhost.h"
+#include "formlookup.h"
+#include "formstyles.h"
 #include "markingtranslator.h"
 
 #include <QComboBox>
 #include <QScrollArea>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -142,14 +146,6 @@ const QList<NamedClass> &windowObjects()
     return objects;
 }
 
-FormHost *buildMarked(MarkingTranslator &translator)
-{
-    QCoreApplication::installTranslator(&translator);
-    auto *host = new FormHost;
-    QCoreApplication::removeTranslator(&translator);
-    return host;
-}
-
 } // namespace
 
 class TstFormWhole : public QObject
@@ -157,7 +153,7 @@ class TstFormWhole : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_host.reset(new FormHost); }
+    void initTestCase() { m_host = std::make_unique<FormHost>(); }
     void cleanupTestCase() { m_host.reset(); }
     void censusOfTheWholeForm();
     void textPassLooksUpEveryTextOnce();
@@ -169,7 +165,7 @@ private slots:
     void comboBoxesGetTheirIndexAfterTheirItems();
 
 private:
-    QScopedPointer<FormHost> m_host;  // one form for the many name checks
+    std::unique_ptr<FormHost> m_host;  // one form for the many name checks
 };
 
 void TstFormWhole::censusOfTheWholeForm()
@@ -205,10 +201,10 @@ void TstFormWhole::censusOfTheWholeForm()
 
 void TstFormWhole::textPassLooksUpEveryTextOnce()
 {
-    MarkingTranslator translator;
-    QScopedPointer<FormHost> host(buildMarked(translator));
-    QCOMPARE(translator.lookups(), 581);
-    const FormCensus census = FormCensus::of(host.data());
+    int lookups = 0;
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked(&lookups);
+    QCOMPARE(lookups, 581);
+    const FormCensus census = FormCensus::of(host.get());
     // Every lookup shows somewhere, except the current text of
     // m_InjSimType, which picks one of its translated items.
     QCOMPARE(census.translatedTexts, 580);
@@ -218,34 +214,27 @@ void TstFormWhole::textPassLooksUpEveryTextOnce()
 
 void TstFormWhole::styleVocabulary()
 {
-    MarkingTranslator translator;
-    QScopedPointer<FormHost> host(buildMarked(translator));
-    const FormCensus census = FormCensus::of(host.data());
+    const std::unique_ptr<FormHost> host = FormHost::buildMarked();
+    const FormCensus census = FormCensus::of(host.get());
     const QMap<QString, int> &sheets = census.styleSheets;
-    const QString groupPanel = QStringLiteral(
-        "QGroupBox{border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}");
-    const QString spacedPanel = QStringLiteral(
-        "QGroupBox{ border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}\n");
-    const QString controlFont = QStringLiteral("font: 12pt \"Times New Roman\";");
     const QMap<QString, int> expected{
-        {"font: 12pt;", 1},
-        {"background-color: rgb(0, 170, 255);", 1},
-        {controlFont + "\nbackground-color: rgb(207, 207, 207);\nbackground-color: rgb(202, 202, 202);", 1},
-        {controlFont + "\nbackground-color: rgb(207, 207, 207);", 2},
-        {controlFont, 300},
-        {controlFont + "\n", 1},
-        {"font: 17pt \"Times New Roman\";", 29},
-        {"font: 10pt \"Times New Roman\";", 6},
-        {groupPanel, 18},
-        {spacedPanel, 4},
-        {"QGroupBox{border-radius:10px 10px 0 0;border:2px solid  #999999;background-color:#bbcae9;}\n\n", 1},
-        {"QGroupBox{ border-radius:10px 10px 0 0;border:2px solid #999999;background-color:#bbcae9;}\n"
-         "background-color: rgb(255, 255, 127);\n", 1},
-        {groupPanel + "\ncolor: rgb(255, 170, 0);", 3},
-        {"border:2px solid #999999;", 12},
-        {"border:2px solid #999999;background-color:#bbcae9;", 3},
-        {"border-radius:5px 5px 0 0;border:2px solid #999999;width:300px; height:80px;", 3},
-        {"\nborder-image: url(:/images/autocalishow.png);", 1},
+        {FormStyle::WindowFont, 1},
+        {FormStyle::TitleBar, 1},
+        {FormStyle::ControlFontGreyTwice, 1},
+        {FormStyle::ControlFontGrey, 2},
+        {FormStyle::ControlFont, 300},
+        {FormStyle::ControlFontNewline, 1},
+        {FormStyle::LiveValueFont, 29},
+        {FormStyle::PageFont, 6},
+        {FormStyle::GroupPanel, 18},
+        {FormStyle::GroupPanelSpaced, 4},
+        {FormStyle::GroupPanelDoubleSpace, 1},
+        {FormStyle::GroupPanelYellow, 1},
+        {FormStyle::GroupPanelOrange, 3},
+        {FormStyle::Separator, 12},
+        {FormStyle::SeparatorBlue, 3},
+        {FormStyle::SeparatorArched, 3},
+        {FormStyle::ScalePicture, 1},
     };
     QCOMPARE(sheets, expected);
     // The three empty sheets the form sets leave these widgets unstyled.
@@ -279,10 +268,8 @@ void TstFormWhole::nothingHiddenAndOnlyOneDisabled()
 {
     FormHost host;
     QStringList hidden, disabled;
-    for (const QWidget *widget : host.findChildren<QWidget *>()) {
+    for (const QWidget *widget : formWidgets(&host)) {
         const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
         // A stacked widget hides the pages it does not show.
         if (widget->isHidden() && !qobject_cast<QStackedWidget *>(widget->parentWidget()))
             hidden << name;
