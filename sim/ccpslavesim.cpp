@@ -1,5 +1,7 @@
 #include "ccpslavesim.h"
 
+#include "bigendian.h"
+#include "ccpprotocol.h"
 #include "simlog.h"
 
 #include <QTimer>
@@ -27,7 +29,7 @@ bool CcpSlaveSim::receiveCan(quint32 id, const QByteArray &data)
     if (m_faults.errorCode.appliesTo(command))
         reply = refused(m_faults.errorCodeValue);
     else
-        reply = data.size() == CroLength ? execute(data) : refused(CommandSyntax);
+        reply = data.size() == CcpProtocol::MessageLength ? execute(data) : refused(CommandSyntax);
     if (reply.error != Acknowledge)
         qCDebug(lcSim) << "CRO" << data.toHex(' ') << "refused with" << Qt::hex << reply.error;
     if (reply.sent)
@@ -59,22 +61,6 @@ quint8 CcpSlaveSim::byteAt(const QByteArray &cro, int index)
     return quint8(cro.at(index));
 }
 
-quint32 CcpSlaveSim::bigEndianAt(const QByteArray &cro, int index, int count)
-{
-    quint32 value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | byteAt(cro, index + i);
-    return value;
-}
-
-QByteArray CcpSlaveSim::bigEndian32(quint32 value)
-{
-    QByteArray bytes;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(char(value >> shift));
-    return bytes;
-}
-
 quint16 CcpSlaveSim::stationAt(const QByteArray &cro, int index)
 {
     return quint16(byteAt(cro, index) | (byteAt(cro, index + 1) << 8));
@@ -87,7 +73,7 @@ const SimFaults &CcpSlaveSim::faults() const
 
 CcpSlaveSim::Reply CcpSlaveSim::setMta(const QByteArray &cro)
 {
-    const quint32 address = bigEndianAt(cro, 4, 4);
+    const quint32 address = BigEndian::read(cro, 4);
     if (byteAt(cro, 2) != 0 || byteAt(cro, 3) != 0 || !isAddressable(address))
         return refused(ParameterOutOfRange);
     m_mta = address;
@@ -103,7 +89,7 @@ CcpSlaveSim::Reply CcpSlaveSim::advanceMta(int count)
 {
     m_mta += quint32(count);
     Reply reply;
-    reply.data = QByteArray(1, '\0') + bigEndian32(m_mta);
+    reply.data = QByteArray(1, '\0') + BigEndian::bytes(m_mta);
     return reply;
 }
 
@@ -114,11 +100,11 @@ void CcpSlaveSim::resetMta()
 
 void CcpSlaveSim::answer(quint8 command, quint8 counter, const Reply &reply)
 {
-    QByteArray crm(CroLength, '\0');
-    crm[0] = char(CrmPid);
+    QByteArray crm(CcpProtocol::MessageLength, '\0');
+    crm[0] = char(CcpProtocol::CrmPid);
     crm[1] = char(reply.error);
     crm[2] = char(m_faults.wrongCounter.appliesTo(command) ? counter + 1 : counter);
-    crm.replace(3, reply.data.size(), reply.data.left(CroLength - 3));
+    crm.replace(3, reply.data.size(), reply.data.left(CcpProtocol::MessageLength - 3));
     const quint32 id = m_faults.foreignReplyId.appliesTo(command) ? m_faults.foreignReplyCanId : m_replyId;
     const int copies = m_faults.duplicateReply.appliesTo(command) ? 2 : 1;
     const int delayMs = m_faults.lateReply.appliesTo(command) ? m_faults.lateReplyMs : 0;

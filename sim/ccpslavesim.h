@@ -23,9 +23,6 @@ public:
         AccessLocked = 0x35,
     };
 
-    static constexpr quint8 CrmPid = 0xFF;
-    static constexpr int CroLength = 8;
-
     // Handles a CAN frame from the bus; false when the identifier is not this program's.
     bool receiveCan(quint32 id, const QByteArray &data);
     void setFaults(const SimFaults &faults);
@@ -49,9 +46,6 @@ protected:
     static Reply refused(quint8 error);
     static Reply silent();
     static quint8 byteAt(const QByteArray &cro, int index);
-    // CCP sends addresses, sizes and the prescaler most significant byte first.
-    static quint32 bigEndianAt(const QByteArray &cro, int index, int count);
-    static QByteArray bigEndian32(quint32 value);
     // Station addresses come least significant byte first.
     static quint16 stationAt(const QByteArray &cro, int index);
 

@@ -1,6 +1,7 @@
 #include "datalineadaptersim.h"
 
-#include "dataprocess.h"
+#include "bigendian.h"
+#include "datalineframe.h"
 #include "ptyendpoint.h"
 #include "simlog.h"
 
@@ -10,10 +11,9 @@ namespace {
 // Bytes without a start byte among them, as a noisy line might deliver.
 const QByteArray JunkBytes = QByteArray::fromHex("007eff");
 
-quint8 crcOf(const QByteArray &bytes, int count)
-{
-    return DataProcess::calcCrc7(0, bytes.constData(), uint(count));
-}
+// What the adapter takes from the host: the frames the tool's link cuts, but
+// starting with the host's start byte.
+const DatalineFrameRules HostRules{DatalineFrame::StartToAdapter, 2, DatalineFrame::isPossibleLength};
 } // namespace
 
 DatalineAdapterSim::DatalineAdapterSim(PtyEndpoint *line, QObject *parent)
@@ -38,21 +38,14 @@ void DatalineAdapterSim::refuseCanFrames(int count)
 
 QByteArray DatalineAdapterSim::frameToHost(quint8 type, const QByteArray &data)
 {
-    QByteArray frame;
-    frame.reserve(data.size() + 4);
-    frame.append(char(DataProcess::FrameStartFromAdapter));
-    frame.append(char(data.size() + 4));
-    frame.append(char(type));
-    frame.append(data);
-    frame.append(char(crcOf(frame, frame.size())));
-    return frame;
+    return DatalineFrame::build(DatalineFrame::StartFromAdapter, char(type) + data);
 }
 
 QByteArray DatalineAdapterSim::canRxData(quint32 id, const QByteArray &data)
 {
     const int dlc = qMin(data.size(), CanDataLength);
     QByteArray payload;
-    payload.reserve(CanHeaderLength + CanDataLength);
+    payload.reserve(DatalineFrame::CanHeaderLength + CanDataLength);
     for (int shift = 0; shift < 32; shift += 8)
         payload.append(char(id >> shift));
     payload.append(2, '\0');
@@ -97,25 +90,23 @@ void DatalineAdapterSim::receive(const QByteArray &bytes)
 {
     m_input.append(bytes);
     for (;;) {
-        const int start = m_input.indexOf(char(DataProcess::FrameStartToAdapter));
-        if (start < 0) {
+        const DatalineFrame::Found found = DatalineFrame::seek(m_input, HostRules);
+        switch (found.cut) {
+        case DatalineFrame::Cut::NoStart:
             // Nothing here can start a frame.
             m_input.clear();
             return;
-        }
-        m_input.remove(0, start);
-        if (m_input.size() < 2)
+        case DatalineFrame::Cut::NeedMore:
             return;
-        const int length = quint8(m_input.at(1));
-        if (length < DataProcess::MinFrameLength || length > DataProcess::MaxFrameLength) {
+        case DatalineFrame::Cut::BadLength:
             emit frameFromHost({m_input.left(2), false, false});
             m_input.remove(0, 1);
             continue;
+        case DatalineFrame::Cut::Frame:
+            break;
         }
-        if (m_input.size() < length)
-            return;
-        const QByteArray frame = m_input.left(length);
-        const bool crcOk = quint8(frame.back()) == crcOf(frame, length - 1);
+        const QByteArray frame = m_input.left(found.length);
+        const bool crcOk = DatalineFrame::crcMatches(frame);
         emit frameFromHost({frame, true, crcOk});
         if (!crcOk) {
             // The length may be corrupt too: look for the next start byte inside.
@@ -123,7 +114,7 @@ void DatalineAdapterSim::receive(const QByteArray &bytes)
             m_input.remove(0, 1);
             continue;
         }
-        m_input.remove(0, length);
+        m_input.remove(0, found.length);
         handleFrame(frame);
     }
 }
@@ -149,14 +140,13 @@ void DatalineAdapterSim::handleFrame(const QByteArray &frame)
 void DatalineAdapterSim::handleCanTx(const QByteArray &frame)
 {
     const QByteArray payload = frame.mid(3, frame.size() - 4);
-    const int dlc = payload.size() >= CanHeaderLength ? quint8(payload.at(CanHeaderLength - 1)) : -1;
-    if (dlc < 0 || dlc > CanDataLength || payload.size() != CanHeaderLength + dlc) {
+    constexpr int header = DatalineFrame::CanHeaderLength;
+    const int dlc = payload.size() >= header ? quint8(payload.at(header - 1)) : -1;
+    if (dlc < 0 || dlc > CanDataLength || payload.size() != header + dlc) {
         qCDebug(lcSim) << "malformed CAN frame ignored" << frame.toHex(' ');
         return;
     }
-    quint32 id = 0;
-    for (int i = 0; i < 4; ++i)
-        id = (id << 8) | quint8(payload.at(i));
+    const quint32 id = BigEndian::read(payload);
     // The adapter reports the transmission before the bus can bring an answer.
     const std::optional<quint8> status = nextTxStatus();
     if (status)
@@ -165,7 +155,7 @@ void DatalineAdapterSim::handleCanTx(const QByteArray &frame)
         qCDebug(lcSim) << "CAN frame reported not sent and dropped" << frame.toHex(' ');
         return;
     }
-    emit canFromHost(id, payload.mid(CanHeaderLength, dlc));
+    emit canFromHost(id, payload.mid(header, dlc));
 }
 
 std::optional<quint8> DatalineAdapterSim::nextTxStatus()

@@ -24,8 +24,6 @@ class DatalineAdapterSim : public QObject
 {
     Q_OBJECT
 public:
-    // Identifier (4), two reserved bytes, DLC: the CAN header inside a frame's data.
-    static constexpr int CanHeaderLength = 7;
     static constexpr int CanDataLength = 8;
     // Transmit status values.
     static constexpr quint8 TxNotSent = 0;

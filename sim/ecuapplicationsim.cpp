@@ -1,5 +1,6 @@
 #include "ecuapplicationsim.h"
 
+#include "bigendian.h"
 #include "ecucontract.h"
 #include "ecumemory.h"
 
@@ -144,7 +145,7 @@ EcuApplicationSim::Reply EcuApplicationSim::shortUpload(const QByteArray &cro)
     const int count = byteAt(cro, 2);
     if (count < 1 || count > MaxTransferSize || byteAt(cro, 3) != 0)
         return refused(ParameterOutOfRange);
-    const QByteArray bytes = m_memory->read(bigEndianAt(cro, 4, 4), count);
+    const QByteArray bytes = m_memory->read(BigEndian::read(cro, 4), count);
     if (bytes.isEmpty())
         return refused(ParameterOutOfRange);
     Reply reply;
@@ -166,7 +167,7 @@ EcuApplicationSim::Reply EcuApplicationSim::setDaqPointer(const QByteArray &cro)
 
 EcuApplicationSim::Reply EcuApplicationSim::writeDaq(const QByteArray &cro)
 {
-    const quint32 address = bigEndianAt(cro, 4, 4);
+    const quint32 address = BigEndian::read(cro, 4);
     // Elements are single bytes; without SET_DAQ_PTR there is no element to write.
     if (byteAt(cro, 2) != 1 || byteAt(cro, 3) != 0 || !EcuMemory::contains(address, 1) || m_pointerOdt < 0)
         return refused(ParameterOutOfRange);
@@ -179,7 +180,7 @@ EcuApplicationSim::Reply EcuApplicationSim::startStop(const QByteArray &cro)
     const int mode = byteAt(cro, 2);
     const int list = byteAt(cro, 3);
     const int lastOdt = byteAt(cro, 4);
-    const int prescaler = int(bigEndianAt(cro, 6, 2));
+    const int prescaler = int(BigEndian::read(cro, 6, 2));
     if (list != 0)
         return refused(ParameterOutOfRange);
     if (mode == 0) {
@@ -220,7 +221,7 @@ void EcuApplicationSim::sendDtos()
     if (faults().dtosStopped)
         return;
     for (int odt = 0; odt <= m_lastOdt; ++odt) {
-        QByteArray dto(CroLength, '\0');
+        QByteArray dto(CcpProtocol::MessageLength, '\0');
         dto[0] = char(odt);
         for (int element = 0; element < ElementsPerOdt; ++element) {
             const quint32 address = m_odts[odt][size_t(element)];

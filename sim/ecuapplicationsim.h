@@ -1,7 +1,7 @@
 #ifndef ECUAPPLICATIONSIM_H
 #define ECUAPPLICATIONSIM_H
 
-#include "ccpcommand.h"
+#include "ccpprotocol.h"
 #include "ccpslavesim.h"
 
 #include <QByteArray>
@@ -23,9 +23,9 @@ class EcuApplicationSim : public CcpSlaveSim
 public:
     using Command = CcpCommand::Code;
 
-    static constexpr int MaxTransferSize = 5;
+    static constexpr int MaxTransferSize = CcpProtocol::MaxTransferBytes;
     static constexpr int OdtCount = 16;
-    static constexpr int ElementsPerOdt = 7;
+    static constexpr int ElementsPerOdt = CcpProtocol::OdtSize;
     static constexpr int DefaultDtoPeriodMs = 20;
     // System_Reset_Con in each table edition.
     static constexpr quint32 ResetControlAddress = 0x400000CE;

@@ -1,5 +1,6 @@
 #include "ecubootloadersim.h"
 
+#include "bigendian.h"
 #include "ecucontract.h"
 
 #include <QTimer>
@@ -121,13 +122,13 @@ EcuBootLoaderSim::Reply EcuBootLoaderSim::getSeed(const QByteArray &cro)
         return reply;
     }
     m_seed = nextSeed();
-    reply.data = char(ProtectedStatus) + bigEndian32(*m_seed);
+    reply.data = char(ProtectedStatus) + BigEndian::bytes(*m_seed);
     return reply;
 }
 
 EcuBootLoaderSim::Reply EcuBootLoaderSim::unlock(const QByteArray &cro)
 {
-    const bool granted = m_seed && !faults().refusedKey && bigEndianAt(cro, 2, 4) == EcuContract::seedToKey(*m_seed);
+    const bool granted = m_seed && !faults().refusedKey && BigEndian::read(cro, 2) == EcuContract::seedToKey(*m_seed);
     m_seed.reset();
     m_unlocked = granted;
     Reply reply;
@@ -139,7 +140,7 @@ EcuBootLoaderSim::Reply EcuBootLoaderSim::clearMemory(const QByteArray &cro)
 {
     if (!hasAccess())
         return refused(AccessLocked);
-    const Range range = rangeOf(mta(), bigEndianAt(cro, 2, 4));
+    const Range range = rangeOf(mta(), BigEndian::read(cro, 2));
     if (!rangeOf(FlashStart, FlashSize).covers(range))
         return refused(ParameterOutOfRange);
     erase(range);

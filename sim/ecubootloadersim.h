@@ -1,8 +1,9 @@
 #ifndef ECUBOOTLOADERSIM_H
 #define ECUBOOTLOADERSIM_H
 
-#include "ccpcommand.h"
+#include "ccpprotocol.h"
 #include "ccpslavesim.h"
+#include "ecucontract.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -29,11 +30,11 @@ public:
     using Command = BootCommand::Code;
 
     // The resource GET_SEED and UNLOCK name; UNLOCK answers it as the privilege granted.
-    static constexpr quint8 ProgrammingResource = 0x40;
+    static constexpr quint8 ProgrammingResource = CcpProtocol::ProgrammingResource;
     // GET_SEED's protection status while protected; 0 when not.
     static constexpr quint8 ProtectedStatus = 0x01;
-    static constexpr int MaxProgramSize = 5;
-    static constexpr quint32 FlashStart = 0x00008000;
+    static constexpr int MaxProgramSize = CcpProtocol::MaxTransferBytes;
+    static constexpr quint32 FlashStart = EcuContract::ApplicationStart;
     static constexpr quint32 FlashEnd = 0x0017FFFF;
     static constexpr quint32 FlashSize = FlashEnd - FlashStart + 1;
     static constexpr quint8 ErasedByte = 0xFF;

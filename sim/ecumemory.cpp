@@ -1,5 +1,6 @@
 #include "ecumemory.h"
 
+#include "bigendian.h"
 #include "ecucontract.h"
 
 #include <cstring>
@@ -37,8 +38,5 @@ bool EcuMemory::write(quint32 address, const QByteArray &bytes)
 
 void EcuMemory::writeBigEndian(quint32 address, quint32 value, int byteCount)
 {
-    QByteArray bytes(byteCount, '\0');
-    for (int i = byteCount - 1; i >= 0; --i, value >>= 8)
-        bytes[i] = char(value);
-    write(address, bytes);
+    write(address, BigEndian::bytes(value, byteCount));
 }

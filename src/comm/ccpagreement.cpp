@@ -1480,13 +1480,13 @@ void CCPAgreement::bootReadAnswer()
     if (!m_link->rawDataReady)
         return;
     QByteArray &buffer = m_link->rawBuffer;
-    const int start = buffer.indexOf(char(DataProcess::FrameStartFromAdapter));
+    const int start = buffer.indexOf(char(DatalineFrame::StartFromAdapter));
     if (start > 0)
         buffer.remove(0, start);
     if (buffer.size() < 5)
         return;
     const int length = uchar(buffer.at(1));
-    if (uchar(buffer.at(0)) != DataProcess::FrameStartFromAdapter || (length != 5 && length != 19)) {
+    if (uchar(buffer.at(0)) != DatalineFrame::StartFromAdapter || (length != 5 && length != 19)) {
         bootFinish();
         bootWarning(tr("数据传输异常！"));
         return;
@@ -1541,7 +1541,7 @@ void CCPAgreement::bootSendCro(QByteArray cro)
     cro[1] = char(m_bootCtr++);
     m_bootCro = cro;
     QByteArray frame;
-    frame.append(char(DataProcess::FrameStartToAdapter));
+    frame.append(char(DatalineFrame::StartToAdapter));
     frame.append(char(0x13));
     frame.append(char(FrameCanTx));
     frame.append(bigEndian32(EcuContract::BootCroCanId));

@@ -1,7 +1,7 @@
 #ifndef CCPAGREEMENT_H
 #define CCPAGREEMENT_H
 
-#include "ccpcommand.h"
+#include "ccpprotocol.h"
 #include "jsonreader.h"
 #include "jsonwriter.h"
 #include "s19parser.h"

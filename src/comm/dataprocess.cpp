@@ -33,18 +33,7 @@ DataProcess::~DataProcess()
 
 uchar DataProcess::calcCrc7(uchar init, const char *data, uint len)
 {
-    uchar crc = init & 0x7F;
-    for (uint i = 0; i < len; ++i) {
-        const uchar byte = static_cast<uchar>(data[i]);
-        for (int bit = 7; bit >= 0; --bit) {
-            const bool dataBit = (byte >> bit) & 1;
-            const bool outBit = (crc >> 6) & 1;
-            crc = static_cast<uchar>((crc << 1) & 0x7F);
-            if (dataBit != outBit)
-                crc ^= 0x09;
-        }
-    }
-    return crc;
+    return DatalineFrame::crc7(init, data, len);
 }
 
 void DataProcess::HMsendData(QByteArray payload)
@@ -52,13 +41,7 @@ void DataProcess::HMsendData(QByteArray payload)
     if (!m_port->isOpen())
         return;
 
-    QByteArray frame;
-    frame.reserve(payload.size() + 3);
-    frame.append(char(FrameStartToAdapter));
-    frame.append(char(payload.size() + 3));
-    frame.append(payload);
-    frame.append(char(calcCrc7(0, frame.constData(), uint(frame.size()))));
-
+    const QByteArray frame = DatalineFrame::build(DatalineFrame::StartToAdapter, payload);
     qDebug() << "HMsendData" << frame.toHex();
     if (m_port->error() == QSerialPort::NoError)
         m_port->write(frame);
@@ -81,18 +64,7 @@ void DataProcess::sendCmd15(uchar value)
 
 void DataProcess::sendCanFrame(QByteArray cro)
 {
-    QByteArray payload;
-    payload.reserve(cro.size() + 8);
-    payload.append(char(FrameCanTx));
-    payload.append(char((EcuContract::CroCanId >> 24) & 0xFF));
-    payload.append(char((EcuContract::CroCanId >> 16) & 0xFF));
-    payload.append(char((EcuContract::CroCanId >> 8) & 0xFF));
-    payload.append(char(EcuContract::CroCanId & 0xFF));
-    payload.append(char(0x00));
-    payload.append(char(0x00));
-    payload.append(char(cro.size() & 0xFF));
-    payload.append(cro);
-    HMsendData(payload);
+    HMsendData(DatalineFrame::canTxPayload(EcuContract::CroCanId, cro));
 }
 
 void DataProcess::writeRaw(QByteArray frame)
@@ -115,47 +87,50 @@ void DataProcess::readData()
     cutFrames();
 }
 
-// Cuts complete frames off the front of the receive buffer. Only a 0xB1 with a
-// possible length can start a frame; anything else is dropped at once, so the
-// buffer never holds more than one partial frame.
+namespace {
+// Only a 0xB1 with a possible length can start a frame; anything else is dropped at
+// once, so the buffer never holds more than one partial frame.
+const DatalineFrameRules LinkRules{DatalineFrame::StartFromAdapter, 2, DatalineFrame::isPossibleLength};
+} // namespace
+
+// Cuts complete frames off the front of the receive buffer; a start byte with an
+// impossible length is skipped and the search goes on behind it.
 void DataProcess::cutFrames()
 {
     for (;;) {
-        const int start = m_recvBuffer.indexOf(char(FrameStartFromAdapter));
-        if (start < 0) {
+        const DatalineFrame::Found found = DatalineFrame::seek(m_recvBuffer, LinkRules);
+        switch (found.cut) {
+        case DatalineFrame::Cut::NoStart:
             m_recvBuffer.clear();
             return;
-        }
-        m_recvBuffer.remove(0, start);
-        if (m_recvBuffer.size() < 2)
+        case DatalineFrame::Cut::NeedMore:
             return;
-        const int length = static_cast<uchar>(m_recvBuffer.at(1));
-        if (length < MinFrameLength || length > MaxFrameLength) {
+        case DatalineFrame::Cut::BadLength:
             m_recvBuffer.remove(0, 1);
-            continue;
+            break;
+        case DatalineFrame::Cut::Frame: {
+            const QByteArray frame = m_recvBuffer.left(found.length);
+            m_recvBuffer.remove(0, found.length);
+            HMRecData(frame);
+            break;
         }
-        if (m_recvBuffer.size() < length)
-            return;
-        const QByteArray frame = m_recvBuffer.left(length);
-        m_recvBuffer.remove(0, length);
-        HMRecData(frame);
+        }
     }
 }
 
 void DataProcess::HMRecData(QByteArray frame)
 {
     qDebug() << "HMRecData" << frame.toHex();
-    if (frame.size() < MinFrameLength)
+    if (frame.size() < DatalineFrame::MinLength)
         return;
 
     const int length = frame.size();
-    const uchar crc = calcCrc7(0, frame.constData(), uint(length - 1));
-    if (crc != static_cast<uchar>(frame.at(length - 1)))
+    if (!DatalineFrame::crcMatches(frame))
         qDebug() << "crc error!";
 
     const uchar type = static_cast<uchar>(frame.at(2));
-    const bool statusFrame = (type == FrameLineStatus || type == FrameTxStatus) && length == 5;
-    const bool canFrame = type == FrameCanRx && length == 19;
+    const bool statusFrame = (type == FrameLineStatus || type == FrameTxStatus) && length == DatalineFrame::StatusLength;
+    const bool canFrame = type == FrameCanRx && length == DatalineFrame::CanRxLength;
     if (!statusFrame && !canFrame) {
         qDebug() << "frame ignored, type" << type << "length" << length;
         return;

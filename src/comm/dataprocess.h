@@ -1,6 +1,7 @@
 #ifndef DATAPROCESS_H
 #define DATAPROCESS_H
 
+#include "datalineframe.h"
 #include "portlister.h"
 
 #include <QByteArray>
@@ -11,26 +12,12 @@
 
 class QTimer;
 
-// Frame types on the serial line between the PC and the data-line adapter.
-enum DatalineFrameType : uchar {
-    FrameHandshake = 0x12,
-    FrameCanTx = 0x13,
-    FrameCmd15 = 0x15,
-    FrameLineStatus = 0x20,
-    FrameCanRx = 0x21,
-    FrameTxStatus = 0x22,
-};
-
 // The serial link to the data-line adapter: port search, handshake, framing
 // with CRC-7, and the CAN frames the adapter forwards.
 class DataProcess : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr uchar FrameStartToAdapter = 0xA1;
-    static constexpr uchar FrameStartFromAdapter = 0xB1;
-    static constexpr int MinFrameLength = 5;
-    static constexpr int MaxFrameLength = 127;
     static constexpr int DatalineBaud = 923076;
     static constexpr int FallbackBaud = 115200;
 

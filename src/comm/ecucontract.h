@@ -36,6 +36,11 @@ constexpr quint32 SecretKeyAddressNew = 0x40000820;
 // Identity values the tool accepts; 0 means "not yet read".
 constexpr std::array<quint32, 3> AcceptedIdentities = {0x47415652u, 0x4741560Bu, 0x47415643u};
 
+// The application's flash: the boot loader erases ApplicationEraseSize bytes from
+// ApplicationStart, and a SET_MTA back to ApplicationStart closes a download.
+constexpr quint32 ApplicationStart = 0x00008000;
+constexpr quint32 ApplicationEraseSize = 0x00160000;
+
 // Written at BootMarkerAddress after the image: the boot loader starts the
 // application only when it finds these bytes there.
 constexpr quint32 BootMarkerAddress = 0x0017FFF0;

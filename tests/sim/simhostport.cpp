@@ -1,6 +1,7 @@
 #include "simhostport.h"
 
-#include "dataprocess.h"
+#include "bigendian.h"
+#include "datalineframe.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -36,32 +37,19 @@ QSerialPort &SimHostPort::port()
     return m_port;
 }
 
-namespace {
-QByteArray framed(char start, const QByteArray &payload)
-{
-    QByteArray frame;
-    frame.append(start);
-    frame.append(char(payload.size() + 3));
-    frame.append(payload);
-    frame.append(char(DataProcess::calcCrc7(0, frame.constData(), uint(frame.size()))));
-    return frame;
-}
-} // namespace
-
 QByteArray SimHostPort::frameToAdapter(const QByteArray &payload)
 {
-    return framed(char(DataProcess::FrameStartToAdapter), payload);
+    return DatalineFrame::build(DatalineFrame::StartToAdapter, payload);
 }
 
 QByteArray SimHostPort::frameFromAdapter(const QByteArray &payload)
 {
-    return framed(char(DataProcess::FrameStartFromAdapter), payload);
+    return DatalineFrame::build(DatalineFrame::StartFromAdapter, payload);
 }
 
 bool SimHostPort::crcOk(const QByteArray &frame)
 {
-    return frame.size() >= 2
-        && quint8(frame.back()) == DataProcess::calcCrc7(0, frame.constData(), uint(frame.size() - 1));
+    return frame.size() >= 2 && DatalineFrame::crcMatches(frame);
 }
 
 QByteArray SimHostPort::cro(quint8 code, quint8 counter, const QByteArray &parameters)
@@ -76,10 +64,7 @@ QByteArray SimHostPort::cro(quint8 code, quint8 counter, const QByteArray &param
 
 QByteArray SimHostPort::bigEndian32(quint32 value)
 {
-    QByteArray bytes;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(char(value >> shift));
-    return bytes;
+    return BigEndian::bytes(value);
 }
 
 QByteArray SimHostPort::bytes(std::initializer_list<int> values)
@@ -194,14 +179,14 @@ void SimHostPort::readAvailable()
 
 bool SimHostPort::takeFrame(QByteArray *frame)
 {
-    const int start = m_pending.indexOf(char(DataProcess::FrameStartFromAdapter));
+    const int start = m_pending.indexOf(char(DatalineFrame::StartFromAdapter));
     if (start < 0)
         return false;
     m_pending.remove(0, start);
     if (m_pending.size() < 2)
         return false;
     const int length = quint8(m_pending.at(1));
-    if (length < DataProcess::MinFrameLength) {
+    if (length < DatalineFrame::MinLength) {
         // Not a frame the adapter could send: resynchronise after this start byte.
         m_pending.remove(0, 1);
         return takeFrame(frame);

@@ -181,7 +181,7 @@ void TestSimBootLoader::expectDone(const QByteArray &cro, QByteArray *crm)
     QByteArray answer;
     m_sent.append(cro);
     QVERIFY2(m_host->bootRequest(cro, &answer), cro.toHex(' ').constData());
-    QCOMPARE(quint8(answer.at(0)), Boot::CrmPid);
+    QCOMPARE(quint8(answer.at(0)), CcpProtocol::CrmPid);
     QCOMPARE(err(answer), quint8(Boot::Acknowledge));
     QCOMPARE(ctrOf(answer), quint8(cro.at(1)));
     if (crm)
@@ -593,7 +593,7 @@ void TestSimBootLoader::replyFaults()
     QCOMPARE(replies.size(), copies);
     for (const SimHostPort::CanFrame &reply : qAsConst(replies)) {
         QCOMPARE(reply.id, EcuContract::BootCrmCanId);
-        QCOMPARE(quint8(reply.data.at(0)), Boot::CrmPid);
+        QCOMPARE(quint8(reply.data.at(0)), CcpProtocol::CrmPid);
         QCOMPARE(err(reply.data), quint8(error));
         QCOMPARE(ctrOf(reply.data), quint8(clearCtr + counterShift));
     }

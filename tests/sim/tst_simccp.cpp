@@ -143,7 +143,7 @@ void TestSimCcp::connectReply()
     const quint8 ctr = nextCtr();
     QByteArray crm;
     QVERIFY(m_host->request(connectCro(ctr), &crm));
-    QCOMPARE(quint8(crm.at(0)), App::CrmPid);
+    QCOMPARE(quint8(crm.at(0)), CcpProtocol::CrmPid);
     QCOMPARE(err(crm), quint8(App::Acknowledge));
     QCOMPARE(ctrOf(crm), ctr);
     QCOMPARE(quint8(crm.at(4)), newEdition ? EcuContract::NewTableEditionMark : quint8(0));
@@ -435,7 +435,7 @@ void TestSimCcp::replyFaults()
     QCOMPARE(replies.size(), copies);
     for (const SimHostPort::CanFrame &reply : qAsConst(replies)) {
         QCOMPARE(reply.id, replyId);
-        QCOMPARE(quint8(reply.data.at(0)), App::CrmPid);
+        QCOMPARE(quint8(reply.data.at(0)), CcpProtocol::CrmPid);
         QCOMPARE(err(reply.data), quint8(error));
         QCOMPARE(ctrOf(reply.data), expectedCtr);
         if (error == App::Acknowledge)

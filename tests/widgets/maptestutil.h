@@ -2,7 +2,7 @@
 #define MAPTESTUTIL_H
 
 #include "ccpagreement.h"
-#include "ccpcommand.h"
+#include "ccpprotocol.h"
 #include "ccptestutil.h"
 #include "mapwidget.h"
 #include "portlister.h"
