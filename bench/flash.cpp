@@ -5,7 +5,7 @@
 #include "benchutil.h"
 #include "portlister.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -29,7 +29,7 @@ QByteArray s3Record(quint32 address, const QByteArray &data)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const bool unthrottled = app.arguments().contains(QStringLiteral("--unthrottled"));
     QTemporaryDir folder;
     AppFolder::setPath(folder.path());

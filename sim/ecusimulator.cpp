@@ -1,9 +1,9 @@
 #include "ecusimulator.h"
 
-#include "ccpagreement.h"
-
 #include "ecucontract.h"
+#include "ecuvariables.h"
 #include "livevaluegenerator.h"
+#include "paramsetfiles.h"
 #include "ptyendpoint.h"
 #include "simlog.h"
 
@@ -113,16 +113,16 @@ void EcuSimulator::setNewTableEdition(bool on)
 
 bool EcuSimulator::loadParamSet(const QString &file)
 {
-    // The tool's own engine decodes the set, so the ECU holds exactly what a load
-    // would write. Nothing runs its timers: it is gone before the event loop turns.
-    CCPAgreement decoder;
+    // The tool's own variable access decodes the set, so the ECU holds exactly what a
+    // load would write; with no command sink the writes stay in its mirror.
+    EcuVariables decoder;
     if (isNewTableEdition())
         decoder.loadVarTable(EcuContract::NewTableEditionMark);
-    if (!decoder.loadParamSet(file))
+    if (!ParamSetFiles(decoder).loadParamSet(file))
         return false;
     const auto &mirror = decoder.ecuMemMirror();
     for (auto it = mirror.constBegin(); it != mirror.constEnd(); ++it) {
-        if (CCPAgreement::inCcpWindow(it.key()))
+        if (EcuContract::inMemoryWindow(it.key()))
             m_memory.write(it.key(), QByteArray(1, char(it.value())));
     }
     return true;

@@ -1,94 +1,39 @@
 #ifndef CCPAGREEMENT_H
 #define CCPAGREEMENT_H
 
+#include "ccpcommandqueue.h"
 #include "ccpprotocol.h"
-#include "jsonreader.h"
-#include "jsonwriter.h"
-#include "s19parser.h"
+#include "ecuvariables.h"
+#include "firmwaredownload.h"
+#include "runstatemachine.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QTranslator>
 
 #include <memory>
 
+class AppSettings;
+class DaqList;
 class DataProcess;
+class FaultTexts;
+class ParamSetFiles;
 class QTimer;
 
-// One entry of the variable table.
-struct VarInfo
-{
-    qint32 addr = 0;
-    qint32 byte = 0;
-    bool isSigned = false;
-    float multiple = 0.0f;
-};
-
-// One queued CCP command.
-struct CmdItem
-{
-    int cmd = 0;
-    QByteArray cro;
-    QElapsedTimer sendTime; // invalid until the first send
-    uchar state = 0xFF;     // 0xFF pending, 0 acknowledged
-    uchar tries = 0;
-    quint32 seq = 0;
-    uchar ctr = 0;
-};
-
-enum SoftRunState {
-    PortSearch = 0,
-    DatalineHandshake = 1,
-    EcuConnect = 2,
-    DaqConfig = 3,
-    DataInit = 4,
-    Online = 5,
-    LinkLost = 6,
-    PortOpenFailed = 7,
-    EcuNotAnswering = 8,
-};
-
-enum BootloadRunState : uchar {
-    NoRestore = 0,
-    RestoreAllPending = 1,
-    RestoreAll = 2,
-    RestoreRunTimesPending = 3,
-    RestoreRunTimes = 4,
-};
-
-enum BootStep : uchar {
-    BootWaitConnect = 0,
-    BootEraseAddr = 1,
-    BootErase = 2,
-    BootNextBlock = 3,
-    BootNextChunk = 4,
-    BootProgram = 5,
-    BootFinalMta = 6,
-    BootDone = 8,
-    BootGetSeed = 32,
-    BootUnlock = 33,
-    BootCheckUnlock = 34,
-};
-
-enum BootWaitKind {
-    WaitNone = 0,
-    WaitDataline = 1,
-    WaitEcu = 2,
-    WaitAnswered = 3,
-};
-
-// The CCP master: the command queue to the ECU, the reply evaluation into the
-// memory mirror, and every read and write of ECU values by variable name.
+// The CCP master and the one object through which the program reaches the ECU. It
+// routes the ECU's replies and forwards every call to the part that does the work:
+// the variable table and mirror (EcuVariables), the command queue (CcpCommandQueue),
+// DAQ list 0 (DaqList), the run states (RunStateMachine), parameter sets
+// (ParamSetFiles), fault texts (FaultTexts), settings (AppSettings) and the
+// firmware download (FirmwareDownload).
 class CCPAgreement : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int ReplyTimeoutMs = 200;
-    static constexpr int MaxSends = 10;
+    static constexpr int ReplyTimeoutMs = CcpProtocol::ReplyTimeoutMs;
+    static constexpr int MaxSends = CcpProtocol::MaxSends;
 
     explicit CCPAgreement(QObject *parent = nullptr);
     ~CCPAgreement() override;
@@ -175,19 +120,19 @@ public:
 
     // Read access for callers that show or check the engine's own state.
     DataProcess *link() const { return m_link; }
-    bool isConnected() const { return m_connected; }
-    quint32 commandCounter() const { return m_cmdCounter; }
-    const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
-    const QMap<QString, VarInfo> &varTable() const { return VarTable; }
-    const QMap<quint32, uchar> &ecuMemMirror() const { return EcuMemMirror; }
-    const QList<QString> &paramNameList() const { return ParamNameList; }
-    const QList<QString> &daqVarList() const { return DaqVarList; }
-    const QList<quint32> &daqAddrList() const { return DaqAddrList; }
-    QTimer *commandTimer() const { return sendCmdTimer; }
-    QTimer *runStateTimer() const { return startSetTimer; }
-    QTimer *linkCheckTimer() const { return checkDevConnTimer; }
-    QTimer *portResearchTimer() const { return serchDevTimer; }
-    QTimer *daqCheckTimer() const { return m_checkDAQTimer; }
+    bool isConnected() const;
+    quint32 commandCounter() const;
+    const QList<CmdItem> &cmdQueue() const;
+    const QMap<QString, VarInfo> &varTable() const;
+    const QMap<quint32, uchar> &ecuMemMirror() const;
+    const QList<QString> &paramNameList() const;
+    const QList<QString> &daqVarList() const;
+    const QList<quint32> &daqAddrList() const;
+    QTimer *commandTimer() const;
+    QTimer *runStateTimer() const;
+    QTimer *linkCheckTimer() const;
+    QTimer *portResearchTimer() const;
+    QTimer *daqCheckTimer() const;
 
 signals:
     void connectStateChanged();
@@ -211,92 +156,15 @@ public slots:
     void SCIReDoTimerTo();
 
 private:
-    void applyDatalineType();
-    QString readSetting(const QString &file, const QString &key) const;
-    bool writeSetting(const QString &file, const QString &key, const QString &value) const;
-    void fillParamNameList();
-    QString factorySetFor(int fuelType, int hardwareGroup);
-    void giveUp();
-    quint8 nextCtr();
-    QByteArray newCro(uchar code);
-    void requestBytes(const QString &varName, quint32 addr, int count);
-    void writeRawValue(quint32 addr, qint32 value, int count);
-    int signedValue(quint32 addr, int count);
-    static qint32 truncateToInt(double value);
-
-    void bootStep();
-    void bootFinish();
-    void bootReadAnswer();
-    void bootParseFrame(const QByteArray &frame);
-    void bootSendCro(QByteArray cro);
-    void bootSendRaw(const QByteArray &frame);
-    void bootProgram();
-    void bootWarning(const QString &text);
-    void finishDownload();
-    static QByteArray bootCro(uchar code, const QByteArray &params);
-
-    bool m_downloadFinished = false;
     DataProcess *m_link;
-    quint32 m_cmdCounter = 0;
-    QList<CmdItem> CmdQueue;
-    QList<quint32> DaqAddrList;
-    QMap<quint32, uchar> EcuMemMirror;
-    QMap<QString, VarInfo> VarTable;
-    QList<QString> DaqVarList;
-    bool m_connected = false;
-    QTimer *sendCmdTimer;
-    QList<QString> ParamNameList;
-    QTimer *startSetTimer;
-    int m_softRunState = PortSearch;
-    QTranslator m_translator;
-    JsonReader m_jsonReader;
-    JsonWriter m_jsonWriter;
-    quint32 m_progressStart = 0;
-    quint32 m_progressEnd = 0;
-    QTimer *checkDevConnTimer;
-    QTimer *serchDevTimer;
-    QTimer *closeAllTimer;
-    QTimer *m_checkDAQTimer;
-    QTimer *m_processDefaultTimer;
-    QElapsedTimer m_lastDtoTime; // invalid until the first DTO
-    QElapsedTimer m_lastCrmTime; // invalid until the first reply
-    QByteArray MapWriteBuffer;
-    int m_watchdogTicks = 0;     // startSet ticks in states 1 to 4 without progress
-    int m_linkCheckAttempts = 0; // CONNECTs sent by the link check
-
-    // Firmware download state; the download itself drives these.
-    std::unique_ptr<S19Parser> m_parser;
-    bool m_markerPhase = false;
-    QByteArray m_bootCro = QByteArray(8, '\0');
-    QByteArray m_bootAnswer = QByteArray(8, '\0');
-    bool m_bootLinkUp = false;
-    bool m_bootAnswered = false;
-    quint8 m_bootCtr = 0;
-    quint32 m_bootElapsedMs = 0;
-    quint8 m_bootStep = BootWaitConnect;
-    S19Chunk m_chunk;
-    S19Block m_block;
-    quint8 m_chunkIndex = 0;
-    quint8 m_chunkSize = 120;
-    bool m_bootAwaiting = false;
-    quint32 m_timeoutTicks = 0;
-    int m_timeoutKind = WaitNone;
-    bool m_sendConnect = false;
-    QString m_downloadStateInf;
-    quint32 m_downloadProsess = 0;
-    bool m_downloadStop = false;
-    quint32 m_downloadFileSize = 149500;
-    int m_resetSequence = 0;
-    int m_resetWritesLeft = 0;
-    quint8 m_bootloadRunState = NoRestore;
-    int m_downloadOption = 0;
-    bool m_downloadSucceeded = false;
-    quint64 m_bootPasses = 0; // kept across downloads
-    QTimer *auxTimer;
-    QTimer *sciTimer;
-    QTimer *sciSerTimer;
-    QByteArray m_lastBootFrame;
-    QTimer *SCIReDoTimer;
+    std::unique_ptr<EcuVariables> m_variables;
+    CcpCommandQueue *m_queue;
+    std::unique_ptr<DaqList> m_daq;
+    RunStateMachine *m_runState;
+    std::unique_ptr<ParamSetFiles> m_paramSets;
+    std::unique_ptr<FaultTexts> m_faultTexts;
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<FirmwareDownload> m_download;
 };
 
 #endif // CCPAGREEMENT_H

@@ -51,6 +51,16 @@ QByteArray DatalineFrame::canTxPayload(quint32 canId, const QByteArray &data)
     return payload;
 }
 
+quint32 DatalineFrame::canRxId(const QByteArray &frame)
+{
+    // After the start byte, the length and the type.
+    constexpr int idAt = 3;
+    quint32 id = 0;
+    for (int i = idAt + 3; i >= idAt; --i)
+        id = (id << 8) | (i < frame.size() ? uchar(frame.at(i)) : 0u);
+    return id;
+}
+
 DatalineFrame::Found DatalineFrame::seek(QByteArray &buffer, const DatalineFrameRules &rules)
 {
     const int start = buffer.indexOf(char(rules.start));

@@ -49,6 +49,8 @@ public:
     // A CAN frame for the adapter to send: type, identifier most significant byte
     // first, two spare bytes, DLC and the data.
     static QByteArray canTxPayload(quint32 canId, const QByteArray &data);
+    // The identifier of a CAN frame from the adapter, which sends it least significant byte first.
+    static quint32 canRxId(const QByteArray &frame);
 
     enum class Cut {
         Frame,     // a whole frame of the given length stands at the front

@@ -23,6 +23,14 @@ constexpr quint32 MemoryStart = 0x40000000;
 constexpr quint32 MemoryEnd = 0x400167FF;
 constexpr quint32 MemorySize = MemoryEnd - MemoryStart + 1;
 
+constexpr bool inMemoryWindow(quint32 address)
+{
+    return address >= MemoryStart && address <= MemoryEnd;
+}
+
+// The ECU stores each cell of its crank-angle map as the angle plus this offset.
+constexpr int CrankAngleOffset = 60;
+
 // Byte 4 of the CONNECT reply when the ECU carries the newer variable layout.
 constexpr quint8 NewTableEditionMark = 0xAA;
 

@@ -1,6 +1,7 @@
 #include "mapwidget.h"
 
 #include "ccpagreement.h"
+#include "ecucontract.h"
 
 #include <QApplication>
 #include <QColor>
@@ -25,7 +26,7 @@ constexpr int AxisElementBytes = 2;
 constexpr double DistinctTolerance = 0.0001;
 
 const QString CrankAngleMap = QStringLiteral("Crank_Angle_Adv_Map");
-constexpr int CrankAngleOffset = 60;
+constexpr int CrankAngleOffset = EcuContract::CrankAngleOffset;
 
 // From a cell's shown value back to its raw value, per map type: raw = shown x
 // factor + offset, at most max; below the floor (0, or 1 where zeroBelowOne) it is 0.

@@ -2,6 +2,7 @@
 #include "ui_update.h"
 
 #include "ccpagreement.h"
+#include "downloadwarning.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -60,7 +61,11 @@ void Update::on_u_Load_btn_clicked()
         return;
     }
     ui->u_Load_btn->setEnabled(false);
-    m_ccp->s19DownloadInt(file, 99);
+    // The download's warnings appear as boxes while it runs, and it waits until each is closed.
+    const DownloadWarning::Handler previous = DownloadWarning::setHandler(
+        [](const QString &title, const QString &text) { QMessageBox::warning(nullptr, title, text); });
+    m_ccp->s19DownloadInt(file, DownloadNoRestore);
+    DownloadWarning::setHandler(previous);
     ui->u_Load_btn->setEnabled(true);
     // A question still open has nothing left to stop.
     if (m_stopQuestion)

@@ -1,0 +1,247 @@
+#include "ccpcommandqueue.h"
+
+#include "bigendian.h"
+#include "dataprocess.h"
+#include "ecucontract.h"
+
+#include <QDebug>
+#include <QTimer>
+
+CcpCommandQueue::CcpCommandQueue(DataProcess *link, QObject *parent)
+    : QObject(parent)
+    , m_link(link)
+    , sendCmdTimer(new QTimer(this))
+{
+    sendCmdTimer->setInterval(1);
+    connect(sendCmdTimer, &QTimer::timeout, this, &CcpCommandQueue::sendCmdListData);
+    sendCmdTimer->start();
+}
+
+quint8 CcpCommandQueue::nextCtr()
+{
+    const quint8 ctr = quint8(m_cmdCounter & 0xFF);
+    ++m_cmdCounter;
+    return ctr;
+}
+
+QByteArray CcpCommandQueue::newCro(uchar code)
+{
+    QByteArray cro(CcpProtocol::MessageLength, char(CcpProtocol::FillerByte));
+    cro[0] = char(code);
+    cro[1] = char(nextCtr());
+    return cro;
+}
+
+void CcpCommandQueue::sendConnectCmd()
+{
+    QByteArray cro = newCro(CcpCommand::Connect);
+    cro[2] = char(EcuContract::StationAddress & 0xFF);
+    cro[3] = char(EcuContract::StationAddress >> 8);
+    enqueueCmd(cro);
+}
+
+void CcpCommandQueue::sendDisconnectCmd()
+{
+    QByteArray cro = newCro(CcpCommand::Disconnect);
+    cro[2] = char(0x01);
+    cro[4] = char(EcuContract::StationAddress & 0xFF);
+    cro[5] = char(EcuContract::StationAddress >> 8);
+    enqueueCmd(cro);
+}
+
+void CcpCommandQueue::sendSetMtaCmd(quint32 addr)
+{
+    if (!EcuContract::inMemoryWindow(addr)) {
+        qDebug() << "SetMta-地址越界-address = " << addr;
+        return;
+    }
+    QByteArray cro = newCro(CcpCommand::SetMta);
+    cro[2] = 0;
+    cro[3] = 0;
+    BigEndian::put(cro, 4, addr);
+    enqueueCmd(cro);
+}
+
+// A DNLOAD carries at most five bytes; more go out as consecutive DNLOADs, since
+// the ECU advances its transfer address after each one.
+void CcpCommandQueue::sendDnloadCmd(QByteArray data)
+{
+    if (data.isEmpty()) {
+        nextCtr();
+        return;
+    }
+    constexpr int most = CcpProtocol::MaxTransferBytes;
+    for (int at = 0; at < data.size(); at += most) {
+        const QByteArray piece = data.mid(at, most);
+        QByteArray cro = newCro(CcpCommand::Dnload);
+        cro[2] = char(piece.size());
+        cro.replace(3, piece.size(), piece);
+        enqueueCmd(cro);
+    }
+}
+
+void CcpCommandQueue::sendDnload6Cmd(QByteArray data)
+{
+    if (data.size() != CcpProtocol::Dnload6Bytes) {
+        qDebug() << "Dnload6: needs 6 bytes, got" << data.size();
+        return;
+    }
+    QByteArray cro = newCro(CcpCommand::Dnload6);
+    cro.replace(2, CcpProtocol::Dnload6Bytes, data);
+    enqueueCmd(cro);
+}
+
+void CcpCommandQueue::sendStartStopCmd(uchar mode, uchar list, uchar lastOdt)
+{
+    QByteArray cro = newCro(CcpCommand::StartStop);
+    cro[2] = char(mode);
+    cro[3] = char(list);
+    cro[4] = char(lastOdt);
+    cro[5] = char(CcpProtocol::DaqEventChannel);
+    cro[6] = char(CcpProtocol::DaqPrescaler >> 8);
+    cro[7] = char(CcpProtocol::DaqPrescaler & 0xFF);
+    enqueueCmd(cro);
+}
+
+void CcpCommandQueue::sendStartStopAllCmd(uchar flag)
+{
+    QByteArray cro = newCro(CcpCommand::StartStopAll);
+    cro[2] = char(flag);
+    enqueueCmd(cro);
+}
+
+bool CcpCommandQueue::sendShortUploadCmd(quint32 startAddr, qint8 dataSize)
+{
+    if (!EcuContract::inMemoryWindow(startAddr) || dataSize < 1 || dataSize > CcpProtocol::MaxTransferBytes)
+        return false;
+    QByteArray cro = newCro(CcpCommand::ShortUp);
+    cro[2] = char(dataSize);
+    cro[3] = 0;
+    BigEndian::put(cro, 4, startAddr);
+    enqueueCmd(cro);
+    return true;
+}
+
+void CcpCommandQueue::sendSetDaqPtrCmd(uchar list, uchar odt, uchar element)
+{
+    QByteArray cro = newCro(CcpCommand::SetDaqPtr);
+    cro[2] = char(list);
+    cro[3] = char(odt);
+    cro[4] = char(element);
+    enqueueCmd(cro);
+}
+
+void CcpCommandQueue::sendWriteDaqCmd(quint32 addr)
+{
+    if (!EcuContract::inMemoryWindow(addr)) {
+        qDebug() << "WriteDAQ-地址越界-address = " << addr;
+        return;
+    }
+    QByteArray cro = newCro(CcpCommand::WriteDaq);
+    cro[2] = char(0x01);
+    cro[3] = 0;
+    BigEndian::put(cro, 4, addr);
+    enqueueCmd(cro);
+}
+
+void CcpCommandQueue::enqueueCmd(QByteArray cro)
+{
+    if (cro.isEmpty())
+        return;
+    if (!m_connected && uchar(cro.at(0)) != CcpCommand::Connect)
+        return;
+    CmdItem item;
+    item.cmd = uchar(cro.at(0));
+    item.cro = cro;
+    item.seq = m_cmdCounter - 1;
+    item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
+    CmdQueue.append(item);
+}
+
+void CcpCommandQueue::sendConnectNow()
+{
+    CmdQueue.clear();
+    sendConnectCmd();
+    m_link->sendCanFrame(CmdQueue.last().cro);
+}
+
+void CcpCommandQueue::sendCmdListData()
+{
+    if (CmdQueue.isEmpty())
+        return;
+    if (CmdQueue.first().state != CcpProtocol::PendingState) {
+        CmdQueue.removeFirst();
+        if (CmdQueue.isEmpty())
+            return;
+    }
+    CmdItem &head = CmdQueue.first();
+    if (head.tries == 0) {
+        head.sendTime.start();
+        head.tries = 1;
+        m_link->sendCanFrame(head.cro);
+        return;
+    }
+    if (!head.sendTime.hasExpired(CcpProtocol::ReplyTimeoutMs))
+        return;
+    qDebug() << "send data timeout...";
+    if (head.tries >= CcpProtocol::MaxSends) {
+        emit gaveUp();
+        return;
+    }
+    qDebug() << "repeat send cmd data";
+    ++head.tries;
+    head.sendTime.start();
+    m_link->sendCanFrame(head.cro);
+}
+
+std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByteArray &crm)
+{
+    if (CmdQueue.isEmpty())
+        return std::nullopt;
+    m_lastCrmTime.start();
+    CmdItem &head = CmdQueue.first();
+    const bool errorFree = crm.at(1) == 0;
+    const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && uchar(crm.at(2)) == (head.seq & 0xFF)};
+    // CONNECT is taken with any counter; every other command needs its own.
+    const bool acknowledged = head.cmd == CcpCommand::Connect ? reply.errorFree : reply.accepted;
+    if (!acknowledged)
+        return reply;
+    head.state = CcpProtocol::AcknowledgedState;
+    if (head.cmd == CcpCommand::Connect)
+        m_connected = true;
+    else if (head.cmd == CcpCommand::Disconnect)
+        m_connected = false;
+    return reply;
+}
+
+bool CcpCommandQueue::repliedWithin(int ms) const
+{
+    return m_lastCrmTime.isValid() && !m_lastCrmTime.hasExpired(ms);
+}
+
+void CcpCommandQueue::setProgressStartPos()
+{
+    m_progressStart = m_cmdCounter;
+}
+
+void CcpCommandQueue::setProgressEndPos()
+{
+    m_progressEnd = m_cmdCounter - 1;
+}
+
+double CcpCommandQueue::getCmdRunProgress() const
+{
+    if (CmdQueue.isEmpty())
+        return 1.0;
+    const quint32 s = m_progressStart;
+    const quint32 e = m_progressEnd;
+    const quint32 q = CmdQueue.first().seq;
+    if (s < e) {
+        if (q < s)
+            return 0.0;
+        return double(quint32(q - s + 1)) / double(quint32(e - s + 1));
+    }
+    if (q <= 0xFFFF)
+        return double(quint32(0x10000 - s)) / double(quint32(e - s + 0x10000));
+    return double(quint32(q - s + 0x10001)) / double(quint32(e - s + 0x10001));
+}

@@ -1,0 +1,100 @@
+#ifndef CCPCOMMANDQUEUE_H
+#define CCPCOMMANDQUEUE_H
+
+#include "ccpcommandsink.h"
+#include "ccpprotocol.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+class DataProcess;
+class QTimer;
+
+// One queued CCP command.
+struct CmdItem
+{
+    int cmd = 0;
+    QByteArray cro;
+    QElapsedTimer sendTime; // invalid until the first send
+    uchar state = CcpProtocol::PendingState;
+    uchar tries = 0;
+    quint32 seq = 0;
+    uchar ctr = 0;
+};
+
+// The CCP commands to the ECU: the builders with the command counter, the queue that
+// sends its head through the link every millisecond, repeats it after the reply
+// time-out and gives up after the last send, the match of a reply to the head, and
+// the progress marks of a batch.
+class CcpCommandQueue : public QObject, public CcpCommandSink
+{
+    Q_OBJECT
+public:
+    // What a command reply did to the head of the queue.
+    struct HeadReply
+    {
+        int cmd;        // the head's command code
+        QByteArray cro; // the head's CRO
+        bool errorFree; // ERR 0
+        bool accepted;  // ERR 0 and the head's counter
+    };
+
+    explicit CcpCommandQueue(DataProcess *link, QObject *parent = nullptr);
+
+    void sendConnectCmd();
+    void sendDisconnectCmd();
+    void sendSetMtaCmd(quint32 addr) override;
+    void sendDnloadCmd(QByteArray data) override;
+    void sendDnload6Cmd(QByteArray data) override;
+    bool sendShortUploadCmd(quint32 startAddr, qint8 dataSize) override;
+    void sendStartStopCmd(uchar mode, uchar list, uchar lastOdt);
+    void sendStartStopAllCmd(uchar flag);
+    void sendSetDaqPtrCmd(uchar list, uchar odt, uchar element);
+    void sendWriteDaqCmd(quint32 addr);
+    void enqueueCmd(QByteArray cro);
+    // Sends the queued CONNECT at once, for a caller that runs with the queue stopped.
+    void sendConnectNow();
+
+    // One tick of the queue timer.
+    void sendCmdListData();
+    // A command reply (FF, ERR, CTR, data) for the head; nothing when the queue is empty.
+    // Acknowledges the head and sets the connected flag as the reply's command asks.
+    std::optional<HeadReply> answerHead(const QByteArray &crm);
+    // Whether a reply was taken for the head within the last ms milliseconds.
+    bool repliedWithin(int ms) const;
+
+    void setProgressStartPos() override;
+    void setProgressEndPos() override;
+    double getCmdRunProgress() const;
+
+    bool isConnected() const { return m_connected; }
+    void setConnected(bool connected) { m_connected = connected; }
+    void clear() { CmdQueue.clear(); }
+    bool isEmpty() const { return CmdQueue.isEmpty(); }
+    const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
+    quint32 commandCounter() const { return m_cmdCounter; }
+    QTimer *commandTimer() const { return sendCmdTimer; }
+
+signals:
+    // The head went unanswered through every send; the queue is left as it was.
+    void gaveUp();
+
+private:
+    quint8 nextCtr();
+    QByteArray newCro(uchar code);
+
+    DataProcess *m_link;
+    quint32 m_cmdCounter = 0;
+    QList<CmdItem> CmdQueue;
+    bool m_connected = false;
+    QTimer *sendCmdTimer;
+    quint32 m_progressStart = 0;
+    quint32 m_progressEnd = 0;
+    QElapsedTimer m_lastCrmTime; // invalid until the first reply
+};
+
+#endif // CCPCOMMANDQUEUE_H

@@ -1,0 +1,28 @@
+#ifndef FAULTTEXTS_H
+#define FAULTTEXTS_H
+
+#include "jsonwriter.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class EcuVariables;
+
+// The fault code in a slot of the ECU's fault lists, looked up in the fault texts of
+// the chosen language, as the JSON text the main window parses.
+class FaultTexts
+{
+    // The texts are the engine's own.
+    Q_DECLARE_TR_FUNCTIONS(CCPAgreement)
+public:
+    explicit FaultTexts(const EcuVariables &variables);
+
+    // type 0: stored gas faults, 2: current gas faults, 1: OBD codes; id: the slot.
+    QString getDiagnosisCode(int type, int id, const QString &language);
+
+private:
+    const EcuVariables &m_variables;
+    JsonWriter m_jsonWriter;
+};
+
+#endif // FAULTTEXTS_H

@@ -1,0 +1,161 @@
+#include "paramsetfiles.h"
+
+#include "appfolder.h"
+#include "ccpcommandsink.h"
+#include "ecuvariables.h"
+#include "namelists.h"
+#include "paramsetcodec.h"
+#include "runstatemachine.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+ParamSetFiles::ParamSetFiles(EcuVariables &variables)
+    : m_variables(variables)
+{
+}
+
+void ParamSetFiles::markProgressStart()
+{
+    if (CcpCommandSink *sink = m_variables.commandSink())
+        sink->setProgressStartPos();
+}
+
+void ParamSetFiles::markProgressEnd()
+{
+    if (CcpCommandSink *sink = m_variables.commandSink())
+        sink->setProgressEndPos();
+}
+
+bool ParamSetFiles::saveParamSet(const QString &file)
+{
+    const auto &table = m_variables.varTable();
+    QByteArray text;
+    for (const QString &name : NameLists::paramNames()) {
+        const auto it = table.constFind(name);
+        if (it == table.constEnd()) {
+            qDebug() << "Not ===============================" << name;
+            text += ParamSetCodec::formatLine(name, {0});
+            continue;
+        }
+        QVector<qint32> values;
+        if (it->byte > 4) {
+            const auto pieces = ParamSetCodec::pieces(it->byte);
+            for (const ParamPiece &piece : pieces)
+                values.append(m_variables.getVarValue(name, piece.offset, uchar(piece.bytes)));
+        } else {
+            values.append(m_variables.getVarValue(name));
+        }
+        text += ParamSetCodec::formatLine(name, values);
+    }
+
+    // Written beside the target and renamed over it only when complete, so a
+    // failed save never destroys the set that was there.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(ParamSetCodec::encode(text)) < 0 || !out.commit()) {
+        qDebug() << "saveParamSet:" << file << out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ParamSetFiles::loadParamSet(const QString &file, const QString &varName)
+{
+    QByteArray text;
+    QString error;
+    QFile in(file);
+    const bool readable = in.open(QIODevice::ReadOnly);
+    if (!readable)
+        error = in.errorString();
+    if (readable && ParamSetCodec::decode(in.readAll(), &text, &error) && text.isEmpty())
+        error = QStringLiteral("nothing in the file");
+    if (!readable || !error.isEmpty()) {
+        qDebug() << "loadParamSet:" << file << error;
+        markProgressStart();
+        markProgressEnd();
+        return false;
+    }
+
+    QStringList badLines;
+    QVector<ParamLine> lines = ParamSetCodec::parseText(text, &badLines);
+    for (const QString &bad : qAsConst(badLines))
+        qDebug() << "loadParamSet: line skipped:" << bad;
+    // A whole set holds only what a save writes; anything else in a file (a command
+    // variable, say) is not for a set to write.
+    const auto &table = m_variables.varTable();
+    const auto wanted = [&](const ParamLine &line) {
+        if (!table.contains(line.name))
+            return false;
+        return varName.isEmpty() ? NameLists::paramNames().contains(line.name) : line.name == varName;
+    };
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const ParamLine &line) { return !wanted(line); }),
+                lines.end());
+
+    markProgressStart();
+    for (const ParamLine &line : qAsConst(lines)) {
+        const int bytes = table.value(line.name).byte;
+        if (bytes > 4) {
+            const auto pieces = ParamSetCodec::pieces(bytes);
+            for (int i = 0; i < pieces.size() && i < line.values.size(); ++i)
+                m_variables.writeVarValue(line.name, pieces.at(i).offset, uchar(pieces.at(i).bytes), line.values.at(i));
+        } else {
+            m_variables.writeVarValue(line.name, line.values.first());
+        }
+    }
+    for (const ParamLine &line : qAsConst(lines))
+        m_variables.addPollingOneVar(line.name);
+    markProgressEnd();
+    return true;
+}
+
+QString ParamSetFiles::factorySetFor(int fuelType, int hardwareGroup)
+{
+    const bool lpg = fuelType == 1;
+    const int group = NameLists::factorySetGroups(lpg).contains(hardwareGroup) ? hardwareGroup : 1;
+    return QStringLiteral(":/default_%1_%2.set").arg(lpg ? QStringLiteral("LPG") : QStringLiteral("CNG")).arg(group);
+}
+
+void ParamSetFiles::loadFactoryParamSet(int fueltype)
+{
+    const int group = m_variables.getVarValue(QStringLiteral("HardwareVer")) / 100;
+    const QString local = AppFolder::filePath(QStringLiteral("default_CNG_1.set"));
+    if (QFile::exists(local))
+        loadParamSet(local);
+    QString chosen;
+    if (fueltype == 0 || fueltype == 1) {
+        chosen = factorySetFor(fueltype, group);
+    } else if (fueltype == 2) {
+        chosen = QStringLiteral(":/default_CNG_6.set");
+    } else {
+        m_variables.writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
+        chosen = factorySetFor(0, group);
+    }
+    loadParamSet(chosen);
+}
+
+void ParamSetFiles::loadFactoryParamSet(const QString &varName)
+{
+    int fuel = m_variables.getVarValue(QStringLiteral("Eng_Fuel_Type_C"));
+    const int group = m_variables.getVarValue(QStringLiteral("HardwareVer")) / 100;
+    if (fuel != 0 && fuel != 1) {
+        m_variables.writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
+        fuel = 0;
+    }
+    loadParamSet(factorySetFor(fuel, group), varName);
+}
+
+void ParamSetFiles::loadCurParamSet(quint8 bootloadRunState)
+{
+    const QString leftover = AppFolder::filePath(QStringLiteral("QtGraphicalEffects/RadialBlurPa.qml"));
+    if (bootloadRunState == RestoreAll) {
+        loadParamSet(leftover);
+    } else if (bootloadRunState == RestoreRunTimes) {
+        qDebug() << "m_bootloadRunState == 4";
+        loadParamSet(leftover, QStringLiteral("Gas_Run_Time"));
+        loadParamSet(leftover, QStringLiteral("Fuel_Run_Time"));
+    }
+    QFile::remove(leftover);
+}
