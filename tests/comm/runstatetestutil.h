@@ -6,6 +6,7 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -32,11 +33,6 @@ public:
 private:
     QElapsedTimer m_clock;
 };
-
-inline void listOnly(const QString &port)
-{
-    PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
-}
 
 // The CCP command messages the simulator received with the given code, in order.
 inline QList<QByteArray> crosSent(const EcuSimulator &sim, quint8 code)

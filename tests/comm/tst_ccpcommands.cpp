@@ -3,6 +3,7 @@
 #include "appfolder.h"
 #include "dataprocess.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ private slots:
 void TestCcpCommands::initTestCase()
 {
     // No port search may find a real device while these run.
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestCcpCommands::croBytes_data()

@@ -6,6 +6,7 @@
 #include "eventwait.h"
 #include "runstatetestutil.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -48,7 +49,7 @@ void TestCcpQueue::init()
     QVERIFY(m_sim->start());
     m_sim->setLiveValuesRunning(false);
     const QString port = m_sim->portName();
-    PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
+    TestPorts::listOnly(port);
     m_log = std::make_unique<DebugLog>();
     m_ccp = std::make_unique<CCPAgreement>();
     // Only the queue runs here; the connection sequence is driven by hand.
@@ -65,7 +66,7 @@ void TestCcpQueue::cleanup()
     m_ccp.reset();
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
 }
 
 QByteArray TestCcpQueue::mirror(quint32 addr, int count) const

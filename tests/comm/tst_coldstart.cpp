@@ -2,6 +2,7 @@
 #include "debuglog.h"
 #include "ecusimulator.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QtTest>
 
@@ -36,7 +37,7 @@ void TestColdStart::init()
 {
     m_sim = std::make_unique<EcuSimulator>();
     QVERIFY(m_sim->start());
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     m_log = std::make_unique<DebugLog>();
 }
 
@@ -44,7 +45,7 @@ void TestColdStart::cleanup()
 {
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
 }
 
 void TestColdStart::coldStart_data()

@@ -3,6 +3,7 @@
 #include "dataprocess.h"
 #include "ecusimulator.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ void TestDaqSupervision::init()
 {
     m_sim = std::make_unique<EcuSimulator>();
     QVERIFY(m_sim->start());
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     m_log = std::make_unique<DebugLog>();
     m_ccp = std::make_unique<CCPAgreement>();
     QVERIFY(reachOnline(*m_ccp, *m_sim));
@@ -43,7 +44,7 @@ void TestDaqSupervision::cleanup()
     m_ccp.reset();
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
 }
 
 void TestDaqSupervision::restartsOnlyWhenDtosStop()

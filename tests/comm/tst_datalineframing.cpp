@@ -2,6 +2,7 @@
 #include "dataprocess.h"
 #include "debuglog.h"
 #include "ecusimulator.h"
+#include "testports.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,7 +45,7 @@ void TestDatalineFraming::init()
     m_sim = std::make_unique<EcuSimulator>();
     QVERIFY(m_sim->start());
     const QString port = m_sim->portName();
-    PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
+    TestPorts::listOnly(port);
     m_log = std::make_unique<DebugLog>();
     m_link = std::make_unique<DataProcess>();
     m_sent.clear();
@@ -55,7 +56,7 @@ void TestDatalineFraming::cleanup()
     m_link.reset();
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
 }
 
 void TestDatalineFraming::openLink()

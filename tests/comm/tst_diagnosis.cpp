@@ -3,6 +3,7 @@
 #include "ccptestutil.h"
 #include "jsonreader.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ private:
 
 void TestDiagnosis::initTestCase()
 {
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
     QVERIFY(m_folder.isValid());
     AppFolder::setPath(m_folder.path());
 }

@@ -5,10 +5,11 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "runstatetestutil.h"
+#include "srecordwriter.h"
+#include "warningrecorder.h"
+#include "testports.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -20,22 +21,6 @@ using Faults = std::function<void(EcuSimulator &, CCPAgreement &)>;
 Q_DECLARE_METATYPE(Faults)
 
 namespace {
-// One S2 record (24-bit address) with its checksum.
-QByteArray s2Record(quint32 address, const QByteArray &data)
-{
-    QByteArray body;
-    body.append(char(data.size() + 4));
-    body.append(char((address >> 16) & 0xFF));
-    body.append(char((address >> 8) & 0xFF));
-    body.append(char(address & 0xFF));
-    body.append(data);
-    quint8 sum = 0;
-    for (char c : body)
-        sum += quint8(c);
-    body.append(char(~sum));
-    return "S2" + body.toHex().toUpper() + "\r\n";
-}
-
 QByteArray image(int size, int seed)
 {
     QByteArray bytes;
@@ -70,18 +55,16 @@ private slots:
     void failures();
     void badFileLeavesEcuAlone();
     void stopDuringResetWritesErasesNothing();
+    void warningGoesToLogWithoutHandler();
 
 private:
     QString writeFirmware(const Firmware &firmware);
-    // Closes every warning box as it appears and keeps its text.
-    void watchWarnings();
 
     QTemporaryDir m_folder;
     std::unique_ptr<EcuSimulator> m_sim;
     std::unique_ptr<DebugLog> m_log;
     std::unique_ptr<CCPAgreement> m_ccp;
-    QStringList m_warnings;
-    QTimer *m_boxCloser = nullptr;
+    std::unique_ptr<WarningRecorder> m_warnings;
 };
 
 void TestDownload::init()
@@ -91,37 +74,22 @@ void TestDownload::init()
     m_sim = std::make_unique<EcuSimulator>();
     QVERIFY(m_sim->start());
     m_sim->setLiveValuesRunning(false);
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     m_log = std::make_unique<DebugLog>();
     m_ccp = std::make_unique<CCPAgreement>();
     QVERIFY(reachOnline(*m_ccp, *m_sim));
     QVERIFY(waitUntil([this] { return m_ccp->cmdQueue().isEmpty(); }, 5000));
-    m_warnings.clear();
-    watchWarnings();
+    m_warnings = std::make_unique<WarningRecorder>();
 }
 
 void TestDownload::cleanup()
 {
-    delete m_boxCloser;
-    m_boxCloser = nullptr;
+    m_warnings.reset();
     m_ccp.reset();
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
     AppFolder::setPath(QString());
-}
-
-void TestDownload::watchWarnings()
-{
-    m_boxCloser = new QTimer;
-    m_boxCloser->setInterval(20);
-    connect(m_boxCloser, &QTimer::timeout, this, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            m_warnings.append(box->windowTitle() + "|" + box->text());
-            box->close();
-        }
-    });
-    m_boxCloser->start();
 }
 
 QString TestDownload::writeFirmware(const Firmware &firmware)
@@ -129,7 +97,7 @@ QString TestDownload::writeFirmware(const Firmware &firmware)
     QByteArray text = "S0030000FC\r\n";
     for (auto it = firmware.blocks.constBegin(); it != firmware.blocks.constEnd(); ++it) {
         for (int at = 0; at < it.value().size(); at += 32)
-            text += s2Record(it.key() + quint32(at), it.value().mid(at, 32));
+            text += SRecordWriter::record(2, it.key() + quint32(at), it.value().mid(at, 32)) + "\r\n";
     }
     text += "S804000000FB\r\n";
     const QString path = m_folder.filePath(QStringLiteral("fw%1.s19").arg(QRandomGenerator::global()->generate()));
@@ -175,7 +143,7 @@ void TestDownload::flashesAndReconnects()
     QCOMPARE(m_ccp->downloadFileSizeF(), 149500u);
     QVERIFY(m_ccp->s19DownloadInt(path, 99));
 
-    QCOMPARE(m_warnings, QStringList());
+    QCOMPARE(m_warnings->warnings, QStringList());
     QCOMPARE(m_ccp->downloadStateInfF(), QStringLiteral("下载成功"));
     QCOMPARE(m_ccp->downloadProsessF(), 0u);
     QCOMPARE(m_ccp->downloadFileSizeF(), uint(firmware.total()));
@@ -237,7 +205,7 @@ void TestDownload::failures()
     const QString path = writeFirmware(firmware);
 
     QVERIFY(!m_ccp->s19DownloadInt(path, 99));
-    QCOMPARE(m_warnings, warning.isEmpty() ? QStringList() : QStringList{"警告|" + warning});
+    QCOMPARE(m_warnings->warnings, warning.isEmpty() ? QStringList() : QStringList{"警告|" + warning});
     QCOMPARE(m_ccp->downloadStateInfF(), QString());
     QCOMPARE(m_ccp->downloadProsessF(), 0u);
     QVERIFY(!m_sim->markerWritten());
@@ -250,15 +218,15 @@ void TestDownload::badFileLeavesEcuAlone()
     const QString path = m_folder.filePath("bad.s19");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray record = s2Record(0x8000, image(16, 5));
+    QByteArray record = SRecordWriter::record(2, 0x8000, image(16, 5)) + "\r\n";
     record[record.size() - 3] = record.at(record.size() - 3) == 'A' ? 'B' : 'A'; // checksum off
     file.write(record);
     file.close();
     m_sim->clearLogs();
 
     QVERIFY(!m_ccp->s19DownloadInt(path, 99));
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY(m_warnings.first().startsWith("警告|固件文件无法使用，未进行下载："));
+    QCOMPARE(m_warnings->warnings.size(), 1);
+    QVERIFY(m_warnings->warnings.first().startsWith("警告|固件文件无法使用，未进行下载："));
     QVERIFY(!m_sim->isBootLoaderRunning());
     QVERIFY(m_sim->memoryWrites().isEmpty());
     QCOMPARE(m_ccp->getSoftRunState(), char(Online));
@@ -274,11 +242,25 @@ void TestDownload::stopDuringResetWritesErasesNothing()
     connect(m_sim.get(), &EcuSimulator::memoryWritten, this, [this] { m_ccp->s19DownloadStop(); });
 
     QVERIFY(!m_ccp->s19DownloadInt(path, 99));
-    QCOMPARE(m_warnings, QStringList());
+    QCOMPARE(m_warnings->warnings, QStringList());
     for (const QByteArray &cro : m_sim->bootCommands())
         QVERIFY(quint8(cro.at(0)) != BootCommand::ClearMemory);
     QCOMPARE(m_ccp->getSoftRunState(), char(PortSearch));
 }
 
-QTEST_MAIN(TestDownload)
+void TestDownload::warningGoesToLogWithoutHandler()
+{
+    m_warnings.reset();
+    m_sim->setKeyRefused(true);
+    Firmware firmware;
+    firmware.blocks.insert(0x8000, image(300, 6));
+    const QString path = writeFirmware(firmware);
+
+    QTest::ignoreMessage(QtWarningMsg, "警告 获取访问权限失败!");
+    QVERIFY(!m_ccp->s19DownloadInt(path, DownloadNoRestore));
+    QVERIFY(m_log->contains("获取访问权限失败!"));
+    QCOMPARE(m_ccp->getSoftRunState(), char(PortSearch));
+}
+
+QTEST_GUILESS_MAIN(TestDownload)
 #include "tst_download.moc"

@@ -3,6 +3,7 @@
 #include "debuglog.h"
 #include "ecusimulator.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,14 +53,14 @@ void TestLinkRecovery::cleanup()
 {
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
 }
 
 void TestLinkRecovery::startLinkedSimulator()
 {
     QVERIFY(m_folder.isValid());
     QVERIFY(m_sim->start(m_folder.filePath(QString::fromLatin1(QTest::currentTestFunction()))));
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
 }
 
 void TestLinkRecovery::noAdapter()
@@ -92,7 +93,7 @@ void TestLinkRecovery::noAdapter()
 void TestLinkRecovery::silentEcu()
 {
     QVERIFY(m_sim->start());
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     m_sim->setSilent(true);
 
     QList<QPair<qint64, QByteArray>> connects;

@@ -6,6 +6,7 @@
 #include "eventwait.h"
 #include "paramsetcodec.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -74,7 +75,7 @@ private:
 void TestParamSet::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestParamSet::cleanupTestCase()
@@ -285,7 +286,7 @@ void TestParamSet::loadWhileConnected()
     EcuSimulator sim;
     QVERIFY(sim.start());
     sim.setLiveValuesRunning(false);
-    listOnly(sim.portName());
+    TestPorts::listOnly(sim.portName());
     DebugLog log;
     CCPAgreement ccp;
     QVERIFY(reachOnline(ccp, sim));
@@ -324,7 +325,7 @@ void TestParamSet::simulatorStartsFromFactorySet()
     sim.setLiveValuesRunning(false);
     sim.setNewTableEdition(true);
     QVERIFY(sim.loadParamSet(":/default_CNG_3.set"));
-    listOnly(sim.portName());
+    TestPorts::listOnly(sim.portName());
 
     QByteArray expected;
     {

@@ -1,6 +1,7 @@
 #include "dataprocess.h"
 #include "debuglog.h"
 #include "ecusimulator.h"
+#include "testports.h"
 
 #include <QSerialPort>
 #include <QtTest>
@@ -50,7 +51,7 @@ void TestPortSearch::init()
 
 void TestPortSearch::cleanup()
 {
-    PortLister::setSource({});
+    TestPorts::restore();
     m_log.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "appfolder.h"
 #include "s19parser.h"
+#include "srecordwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,43 +50,6 @@ QByteArray pattern(int size, int seed)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((seed + i * 31 + i / 256) & 0xFF);
     return bytes;
-}
-
-// "S" + type + the given bytes (count first) + their checksum.
-QByteArray withChecksum(int type, const QByteArray &bytes)
-{
-    quint8 sum = 0;
-    for (const char b : bytes)
-        sum += quint8(b);
-    return "S" + QByteArray::number(type) + (bytes + char(~sum)).toHex().toUpper();
-}
-
-int addressWidth(int type)
-{
-    switch (type) {
-    case 2: case 6: case 8: return 3;
-    case 3: case 7: return 4;
-    case 4: return 0;
-    default: return 2;
-    }
-}
-
-QByteArray record(int type, quint32 address, const QByteArray &data)
-{
-    const int width = addressWidth(type);
-    QByteArray bytes(1, char(width + data.size() + 1));
-    for (int i = width - 1; i >= 0; --i)
-        bytes += char((address >> (8 * i)) & 0xFF);
-    return withChecksum(type, bytes + data);
-}
-
-// The data cut into records of at most perRecord bytes.
-QByteArrayList records(int type, quint32 address, const QByteArray &data, int perRecord)
-{
-    QByteArrayList lines;
-    for (int offset = 0; offset < data.size(); offset += perRecord)
-        lines << record(type, address + quint32(offset), data.mid(offset, perRecord));
-    return lines;
 }
 
 QByteArray lines(const QByteArrayList &list, const QByteArray &lineEnd = "\n")
@@ -227,19 +191,19 @@ void TestS19Parser::dataRecords_data()
     QTest::addColumn<quint32>("address");
     QTest::addColumn<QByteArray>("data");
 
-    const QByteArray s0 = record(0, 0, "hdr");
+    const QByteArray s0 = SRecordWriter::record(0, 0, "hdr");
     const QByteArray d16 = pattern(16, 1);
-    QTest::newRow("S1") << lines({s0, record(1, 0x1234, d16), record(9, 0x1234, {})}) << quint32(0x1234) << d16;
+    QTest::newRow("S1") << lines({s0, SRecordWriter::record(1, 0x1234, d16), SRecordWriter::record(9, 0x1234, {})}) << quint32(0x1234) << d16;
     const QByteArray d32 = pattern(32, 2);
-    QTest::newRow("S2") << lines({s0, record(2, 0x123456, d32), record(8, 0, {})}) << quint32(0x123456) << d32;
+    QTest::newRow("S2") << lines({s0, SRecordWriter::record(2, 0x123456, d32), SRecordWriter::record(8, 0, {})}) << quint32(0x123456) << d32;
     const QByteArray d250 = pattern(250, 3);
-    QTest::newRow("S3, longest record") << lines({s0, record(3, 0x12345678, d250), record(7, 0, {})})
+    QTest::newRow("S3, longest record") << lines({s0, SRecordWriter::record(3, 0x12345678, d250), SRecordWriter::record(7, 0, {})})
                                         << quint32(0x12345678) << d250;
-    QTest::newRow("lower-case digits") << lines({"S1" + record(1, 0xABCD, d16).mid(2).toLower()}) << quint32(0xABCD) << d16;
-    QTest::newRow("CR LF line ends") << lines({s0, record(1, 0x8000, d16), record(9, 0, {})}, "\r\n")
+    QTest::newRow("lower-case digits") << lines({"S1" + SRecordWriter::record(1, 0xABCD, d16).mid(2).toLower()}) << quint32(0xABCD) << d16;
+    QTest::newRow("CR LF line ends") << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(9, 0, {})}, "\r\n")
                                      << quint32(0x8000) << d16;
-    QTest::newRow("last line without line end") << (s0 + '\n' + record(1, 0x8000, d16)) << quint32(0x8000) << d16;
-    QTest::newRow("record at address 0") << lines({record(1, 0, d16)}) << quint32(0) << d16;
+    QTest::newRow("last line without line end") << (s0 + '\n' + SRecordWriter::record(1, 0x8000, d16)) << quint32(0x8000) << d16;
+    QTest::newRow("record at address 0") << lines({SRecordWriter::record(1, 0, d16)}) << quint32(0) << d16;
 }
 
 void TestS19Parser::dataRecords()
@@ -267,12 +231,12 @@ void TestS19Parser::otherRecordsPassedOver_data()
 {
     QTest::addColumn<QByteArray>("between");
 
-    QTest::newRow("S0 header") << record(0, 0, "firmware v2");
-    QTest::newRow("S5 count") << record(5, 1, {});
-    QTest::newRow("S6 count") << record(6, 1, {});
-    QTest::newRow("S7 start") << record(7, 0x8000, {});
-    QTest::newRow("S8 start") << record(8, 0x8000, {});
-    QTest::newRow("S9 start") << record(9, 0x8000, {});
+    QTest::newRow("S0 header") << SRecordWriter::record(0, 0, "firmware v2");
+    QTest::newRow("S5 count") << SRecordWriter::record(5, 1, {});
+    QTest::newRow("S6 count") << SRecordWriter::record(6, 1, {});
+    QTest::newRow("S7 start") << SRecordWriter::record(7, 0x8000, {});
+    QTest::newRow("S8 start") << SRecordWriter::record(8, 0x8000, {});
+    QTest::newRow("S9 start") << SRecordWriter::record(9, 0x8000, {});
     QTest::newRow("blank line") << QByteArray();
     QTest::newRow("blanks only") << QByteArray("   \t");
     QTest::newRow("other text") << QByteArray("; produced by the build");
@@ -284,7 +248,7 @@ void TestS19Parser::otherRecordsPassedOver()
 
     const QByteArray first = pattern(16, 4);
     const QByteArray second = pattern(16, 5);
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x8000, first), between, record(1, 0x8010, second)})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x8000, first), between, SRecordWriter::record(1, 0x8010, second)})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QCOMPARE(readBlocks(parser), Blocks({blockOf(0x8000, first + second)}));
     QVERIFY(!parser.hasError());
@@ -329,14 +293,14 @@ void TestS19Parser::blocksFollowAddresses()
     QFETCH(QVector<quint32>, blockAddresses);
     QFETCH(QVector<quint32>, blockLengths);
 
-    QByteArrayList content{record(0, 0, "hdr")};
+    QByteArrayList content{SRecordWriter::record(0, 0, "hdr")};
     QByteArray allData;
     for (int i = 0; i < recordList.size(); ++i) {
         const QByteArray data = pattern(recordList[i].size, i);
-        content << record(recordList[i].type, recordList[i].address, data);
+        content << SRecordWriter::record(recordList[i].type, recordList[i].address, data);
         allData += data;
     }
-    content << record(9, 0, {});
+    content << SRecordWriter::record(9, 0, {});
 
     // Every data byte lands in exactly one block, in file order.
     Blocks expected;
@@ -382,7 +346,7 @@ void TestS19Parser::workFileReplaced()
     overwriteWorkFile("00001000  00000001\r\n55\r\nold text, longer than the new one\r\n");
 
     const QByteArray data = pattern(4, 6);
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x2000, data)})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x2000, data)})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QCOMPARE(readFile(workPath()), QByteArray("00002000  00000004\r\n" + data.toHex().toUpper() + "\r\n"));
     QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
@@ -416,7 +380,7 @@ void TestS19Parser::longRunsSplit()
 
     const QByteArray run = pattern(runLength, 7);
     // 250-byte records do not divide the limit, so a record straddles each split.
-    const QByteArray content = format == "s19" ? lines(records(3, 0x8000, run, 250))
+    const QByteArray content = format == "s19" ? lines(SRecordWriter::records(3, 0x8000, run, 250))
                                                : lines(fwLines(blockText({blockOf(0x8000, run)}), 3000));
     S19Parser parser(writeFirmware("fw." + format, content));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
@@ -453,7 +417,7 @@ void TestS19Parser::chunks()
     QFETCH(QVector<quint32>, chunkSizes);
 
     const QByteArray data = pattern(blockLength, 8);
-    S19Parser parser(writeFirmware("fw.s19", lines(records(2, 0x18000, data, 32))));
+    S19Parser parser(writeFirmware("fw.s19", lines(SRecordWriter::records(2, 0x18000, data, 32))));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     parser.chunkSize = qint16(chunkSize);
 
@@ -477,7 +441,7 @@ void TestS19Parser::chunks()
 
 void TestS19Parser::noEmptyOrEndlessChunks()
 {
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x8000, pattern(200, 9))})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x8000, pattern(200, 9))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     S19Chunk chunk;
 
@@ -543,9 +507,9 @@ void TestS19Parser::badFileRefused_data()
     QTest::addColumn<QStringList>("debugLines");
     QTest::addColumn<QString>("reason");
 
-    const QByteArray good = record(1, 0x8000, pattern(16, 16));
-    const QByteArray s0 = record(0, 0, "hdr");
-    const QByteArray s9 = record(9, 0, {});
+    const QByteArray good = SRecordWriter::record(1, 0x8000, pattern(16, 16));
+    const QByteArray s0 = SRecordWriter::record(0, 0, "hdr");
+    const QByteArray s9 = SRecordWriter::record(9, 0, {});
     const QStringList s19Failure{S19Failure};
     const QStringList fwFailure{FwFailure};
 
@@ -555,11 +519,11 @@ void TestS19Parser::badFileRefused_data()
     QTest::newRow("non-hex character") << "fw.s19" << lines({s0, nonHex, s9}) << s19Failure << "not hexadecimal";
     QTest::newRow("blank inside a record") << "fw.s19" << lines({good.left(10) + ' ' + good.mid(10)}) << s19Failure
                                            << "not hexadecimal";
-    QTest::newRow("S1 count too small") << "fw.s19" << lines({withChecksum(1, QByteArray::fromHex("0280"))})
+    QTest::newRow("S1 count too small") << "fw.s19" << lines({SRecordWriter::withChecksum(1, QByteArray::fromHex("0280"))})
                                         << s19Failure << "count too small";
-    QTest::newRow("S3 count too small") << "fw.s19" << lines({withChecksum(3, QByteArray::fromHex("04000080"))})
+    QTest::newRow("S3 count too small") << "fw.s19" << lines({SRecordWriter::withChecksum(3, QByteArray::fromHex("04000080"))})
                                         << s19Failure << "count too small";
-    QTest::newRow("S9 count too small") << "fw.s19" << lines({good, withChecksum(9, QByteArray::fromHex("0200"))})
+    QTest::newRow("S9 count too small") << "fw.s19" << lines({good, SRecordWriter::withChecksum(9, QByteArray::fromHex("0200"))})
                                         << s19Failure << "count too small";
     QTest::newRow("fewer characters than the count") << "fw.s19" << lines({s0, good.left(good.size() - 2), s9})
                                                      << s19Failure << "as many bytes as its count";
@@ -570,12 +534,12 @@ void TestS19Parser::badFileRefused_data()
     QTest::newRow("type without count") << "fw.s19" << lines({good, "S1"}) << s19Failure
                                         << "as many bytes as its count";
     QTest::newRow("bad checksum in S9") << "fw.s19" << lines({good, "S9030000FD"}) << s19Failure << "wrong checksum";
-    QTest::newRow("beyond the address space") << "fw.s19" << lines({record(3, 0xFFFFFFF8, pattern(16, 17))})
+    QTest::newRow("beyond the address space") << "fw.s19" << lines({SRecordWriter::record(3, 0xFFFFFFF8, pattern(16, 17))})
                                               << s19Failure << "address space";
     QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "nothing to flash";
-    QTest::newRow("no data records") << "fw.s19" << lines({s0, record(5, 0, {}), s9}) << s19Failure
+    QTest::newRow("no data records") << "fw.s19" << lines({s0, SRecordWriter::record(5, 0, {}), s9}) << s19Failure
                                      << "nothing to flash";
-    QTest::newRow("only records without data") << "fw.s19" << lines({record(1, 0x8000, {}), s9}) << s19Failure
+    QTest::newRow("only records without data") << "fw.s19" << lines({SRecordWriter::record(1, 0x8000, {}), s9}) << s19Failure
                                                << "nothing to flash";
     QTest::newRow("missing .s19") << "missing.s19" << QByteArray()
                                   << QStringList{"reader.open fail", S19Failure} << "Cannot open the firmware file";
@@ -636,7 +600,7 @@ void TestS19Parser::badFileRefused()
 void TestS19Parser::refusalKeepsGoodWorkFile()
 {
     const QByteArray first = pattern(16, 19);
-    S19Parser good(writeFirmware("good.s19", lines({record(1, 0x8000, first)})));
+    S19Parser good(writeFirmware("good.s19", lines({SRecordWriter::record(1, 0x8000, first)})));
     QVERIFY2(!good.hasError(), qPrintable(good.errorString()));
     const QByteArray goodText = readFile(workPath());
     QVERIFY(!goodText.isEmpty());
@@ -644,8 +608,8 @@ void TestS19Parser::refusalKeepsGoodWorkFile()
     // The refusal comes after whole blocks have been converted.
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("wrong checksum"));
     QTest::ignoreMessage(QtDebugMsg, S19Failure);
-    S19Parser refused(writeFirmware("bad.s19", lines({record(1, 0x9000, pattern(16, 20)), record(1, 0xB000, pattern(16, 21)),
-                                                       withBadChecksum(record(1, 0xB010, pattern(16, 22)))})));
+    S19Parser refused(writeFirmware("bad.s19", lines({SRecordWriter::record(1, 0x9000, pattern(16, 20)), SRecordWriter::record(1, 0xB000, pattern(16, 21)),
+                                                       withBadChecksum(SRecordWriter::record(1, 0xB010, pattern(16, 22)))})));
     QVERIFY(refused.hasError());
     QCOMPARE(readFile(workPath()), goodText);
     QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
@@ -678,7 +642,7 @@ void TestS19Parser::workFileNotWritable()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot write the work file "
                                                         + QRegularExpression::escape(workPath())));
     QTest::ignoreMessage(QtDebugMsg, S19Failure);
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x8000, pattern(16, 23))})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x8000, pattern(16, 23))})));
     QVERIFY(parser.hasError());
     S19Block block;
     QVERIFY(!parser.nextBlock(block));
@@ -719,7 +683,7 @@ void TestS19Parser::workFileBlocks()
     QFETCH(Blocks, expected);
     QFETCH(QString, error);
 
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x100, pattern(4, 25))})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x100, pattern(4, 25))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     overwriteWorkFile(text);
 
@@ -741,7 +705,7 @@ void TestS19Parser::workFileBlocks()
 
 void TestS19Parser::missingWorkFileIsError()
 {
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x100, pattern(4, 26))})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x100, pattern(4, 26))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QVERIFY(QFile::remove(workPath()));
 
@@ -754,7 +718,7 @@ void TestS19Parser::missingWorkFileIsError()
 
 void TestS19Parser::closeEndsReading()
 {
-    S19Parser parser(writeFirmware("fw.s19", lines({record(1, 0x100, pattern(4, 27)), record(1, 0x200, pattern(4, 28))})));
+    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x100, pattern(4, 27)), SRecordWriter::record(1, 0x200, pattern(4, 28))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     S19Block block;
     QVERIFY(parser.nextBlock(block));

@@ -3,6 +3,7 @@
 #include "dataprocess.h"
 #include "eventwait.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QFile>
 #include <QSettings>
@@ -29,7 +30,7 @@ private:
 
 void TestSettings::initTestCase()
 {
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestSettings::init()

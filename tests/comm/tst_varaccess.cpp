@@ -3,6 +3,7 @@
 #include "debuglog.h"
 #include "ecucontract.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QtTest>
 
@@ -35,7 +36,7 @@ private slots:
 
 void TestVarAccess::initTestCase()
 {
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestVarAccess::reads_data()

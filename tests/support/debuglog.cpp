@@ -22,12 +22,17 @@ DebugLog::~DebugLog()
     clear();
 }
 
-void DebugLog::handler(QtMsgType type, const QMessageLogContext &, const QString &message)
+void DebugLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg)
         abort();
-    QMutexLocker lock(&logMutex);
-    logLines.append(message);
+    {
+        QMutexLocker lock(&logMutex);
+        logLines.append(message);
+    }
+    // Warnings still reach the test's own handler, so they are shown and can be expected.
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && activeLog && activeLog->m_previous)
+        activeLog->m_previous(type, context, message);
 }
 
 QStringList DebugLog::lines() const

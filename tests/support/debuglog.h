@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // Collects the debug lines written while it lives, so tests can wait for and
-// assert the log lines the product writes.
+// assert the log lines the product writes. Warnings are collected and also passed on
+// to the handler that was there before (QtTest's), which shows them.
 class DebugLog
 {
 public:

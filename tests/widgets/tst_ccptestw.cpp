@@ -5,6 +5,7 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ void TestCcpTestW::initTestCase()
     m_sim = std::make_unique<EcuSimulator>();
     QVERIFY(m_sim->start());
     m_sim->setLiveValuesRunning(false);
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     m_ccp = std::make_unique<CCPAgreement>();
     QVERIFY(reachOnline(*m_ccp, *m_sim));
 }
@@ -64,7 +65,7 @@ void TestCcpTestW::cleanupTestCase()
     m_ccp.reset();
     m_sim.reset();
     m_log.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
     AppFolder::setPath(QString());
 }
 

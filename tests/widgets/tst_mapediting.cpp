@@ -4,6 +4,7 @@
 #include "maptestutil.h"
 #include "mapwidget.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QSet>
 #include <QtTest>
@@ -43,7 +44,7 @@ private:
 
 void TestMapEditing::initTestCase()
 {
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestMapEditing::init()

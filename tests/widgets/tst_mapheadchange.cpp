@@ -4,6 +4,7 @@
 #include "eventwait.h"
 #include "mapheadchange.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -98,7 +99,7 @@ private:
 
 void TestMapHeadChange::initTestCase()
 {
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestMapHeadChange::init()

@@ -5,6 +5,7 @@
 #include "maptestutil.h"
 #include "mapwidget.h"
 #include "portlister.h"
+#include "testports.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ private:
 
 void TestMapWidget::initTestCase()
 {
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
 }
 
 void TestMapWidget::init()

@@ -6,6 +6,7 @@
 #include "maptestutil.h"
 #include "mapwidget.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +81,7 @@ void TestMapWidgetOnline::init()
     QVERIFY(m_sim->start());
     m_sim->setNewTableEdition(false);
     m_sim->setLiveValuesRunning(false);
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     m_log = std::make_unique<DebugLog>();
 }
 
@@ -88,7 +89,7 @@ void TestMapWidgetOnline::cleanup()
 {
     m_log.reset();
     m_sim.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
 }
 
 void TestMapWidgetOnline::layCalibration(MapBench &bench, const QByteArray &map)

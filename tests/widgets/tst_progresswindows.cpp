@@ -8,6 +8,7 @@
 #include "fuelprocess.h"
 #include "processdisplay.h"
 #include "runstatetestutil.h"
+#include "testports.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -42,14 +43,14 @@ void TestProgressWindows::init()
 {
     QVERIFY(m_folder.isValid());
     AppFolder::setPath(m_folder.path());
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
     m_log = std::make_unique<DebugLog>();
 }
 
 void TestProgressWindows::cleanup()
 {
     m_log.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
     AppFolder::setPath(QString());
 }
 
@@ -111,7 +112,7 @@ void TestProgressWindows::followsRealBatchAndCloses()
     EcuSimulator sim;
     QVERIFY(sim.start());
     sim.setLiveValuesRunning(false);
-    listOnly(sim.portName());
+    TestPorts::listOnly(sim.portName());
     CCPAgreement ccp;
     QVERIFY(reachOnline(ccp, sim));
     QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, 5000));

@@ -4,8 +4,12 @@
 #include "ecubootloadersim.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
+#include "modalboxcloser.h"
 #include "runstatetestutil.h"
+#include "srecordwriter.h"
 #include "update.h"
+#include "downloadwarning.h"
+#include "testports.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,22 +35,8 @@ namespace {
 // Firmware as S1 records (16-bit addresses), 16 data bytes a record.
 QByteArray s1Firmware(quint16 start, const QByteArray &data)
 {
-    QByteArray text = "S0030000FC\n";
-    for (int at = 0; at < data.size(); at += 16) {
-        const QByteArray piece = data.mid(at, 16);
-        const quint16 address = quint16(start + at);
-        QByteArray body;
-        body.append(char(piece.size() + 3));
-        body.append(char(address >> 8));
-        body.append(char(address & 0xFF));
-        body.append(piece);
-        quint8 sum = 0;
-        for (char c : body)
-            sum += quint8(c);
-        body.append(char(~sum));
-        text += "S1" + body.toHex().toUpper() + "\n";
-    }
-    return text + "S9030000FC\n";
+    const QByteArrayList records = SRecordWriter::records(1, start, data, 16);
+    return "S0030000FC\n" + records.join('\n') + "\nS9030000FC\n";
 }
 
 QByteArray pattern(int size)
@@ -85,6 +75,7 @@ private slots:
     void flashesAndFollowsTheDownload();
     void closeDuringDownloadAsks_data();
     void closeDuringDownloadAsks();
+    void downloadWarningIsABox();
 
 private:
     void startEcu();
@@ -97,7 +88,7 @@ private:
     std::unique_ptr<EcuSimulator> m_sim;
     std::unique_ptr<DebugLog> m_log;
     std::unique_ptr<CCPAgreement> m_ccp;
-    QTimer *m_boxWatcher = nullptr;
+    std::unique_ptr<ModalBoxCloser> m_boxCloser;
     // Called with every message box that is the active modal widget; by default
     // each is recorded and closed.
     std::function<void(QMessageBox *)> m_onBox;
@@ -109,7 +100,7 @@ void TestUpdate::init()
 {
     QVERIFY(m_folder.isValid());
     AppFolder::setPath(m_folder.path());
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
+    TestPorts::listNone();
     m_log = std::make_unique<DebugLog>();
     m_ccp = std::make_unique<CCPAgreement>();
     m_boxes.clear();
@@ -117,19 +108,13 @@ void TestUpdate::init()
         m_boxes.append(box->windowTitle() + "|" + box->text());
         box->close();
     };
-    m_boxWatcher = new QTimer;
-    m_boxWatcher->setInterval(10);
-    connect(m_boxWatcher, &QTimer::timeout, this, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            m_onBox(box);
-    });
-    m_boxWatcher->start();
+    m_boxCloser = std::make_unique<ModalBoxCloser>();
+    m_boxCloser->setAnswer([this](QMessageBox *box) { m_onBox(box); });
 }
 
 void TestUpdate::cleanup()
 {
-    delete m_boxWatcher;
-    m_boxWatcher = nullptr;
+    m_boxCloser.reset();
     // Dialogs left open by a failed check; a dialog's own windows go with it.
     QList<QPointer<Update>> left;
     const auto windows = QApplication::topLevelWidgets();
@@ -142,7 +127,7 @@ void TestUpdate::cleanup()
     m_ccp.reset();
     m_sim.reset();
     m_log.reset();
-    PortLister::setSource({});
+    TestPorts::restore();
     AppFolder::setPath(QString());
 }
 
@@ -151,7 +136,7 @@ void TestUpdate::startEcu()
     m_sim = std::make_unique<EcuSimulator>();
     QVERIFY(m_sim->start());
     m_sim->setLiveValuesRunning(false);
-    listOnly(m_sim->portName());
+    TestPorts::listOnly(m_sim->portName());
     QVERIFY(reachOnline(*m_ccp, *m_sim));
     QVERIFY(waitUntil([this] { return m_ccp->cmdQueue().isEmpty(); }, 5000));
 }
@@ -386,6 +371,34 @@ void TestUpdate::closeDuringDownloadAsks()
     if (answer == int(QMessageBox::No))
         QCOMPARE(m_sim->flash(FirmwareStart, data.size()).toHex(), data.toHex());
     QCOMPARE(m_ccp->getSoftRunState(), char(PortSearch));
+}
+
+void TestUpdate::downloadWarningIsABox()
+{
+    startEcu();
+    m_sim->setKeyRefused(true);
+    const QString path = writeFirmware(pattern(600));
+    QPointer<Update> dialog = openDialog();
+    auto *load = dialog->findChild<QPushButton *>("u_Load_btn");
+    bool runningWhileShown = false;
+    QWidget *boxParent = dialog;
+    m_onBox = [&](QMessageBox *box) {
+        m_boxes.append(box->windowTitle() + "|" + box->text());
+        runningWhileShown = !load->isEnabled();
+        boxParent = box->parentWidget();
+        QVERIFY(box->icon() == QMessageBox::Warning);
+        box->close();
+    };
+
+    startDownload(dialog, path);
+    // The download waited for the box: it was open while the download still ran.
+    QCOMPARE(m_boxes, QStringList{"警告|获取访问权限失败!"});
+    QVERIFY(runningWhileShown);
+    QCOMPARE(boxParent, nullptr);
+    QVERIFY(load->isEnabled());
+    QVERIFY(!m_sim->markerWritten());
+    // Once the dialog's download is over, warnings go to the log again.
+    QVERIFY(!DownloadWarning::setHandler({}));
 }
 
 QTEST_MAIN(TestUpdate)
