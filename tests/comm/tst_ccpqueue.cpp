@@ -212,16 +212,22 @@ void TestCcpQueue::silentEcuMakesQueueGiveUp()
     });
     m_sim->setSilent(true);
 
+    // Queued before its first send: send i cannot come before i time-outs from here,
+    // however late the simulator reads any of them.
+    const qint64 queuedAt = clock.elapsed();
     m_ccp->addPollingOneVar(QStringLiteral("Eng_EngCircleAver_Speed"));
     QVERIFY(waitUntil([this] { return m_ccp->getSoftRunState() == LinkLost; }, 5000));
+    const qint64 gaveUpAt = clock.elapsed();
 
     QCOMPARE(sendTimes.size(), CCPAgreement::MaxSends);
     const auto cros = crosSent(*m_sim, CcpCommand::ShortUp);
     for (const QByteArray &cro : cros)
         QCOMPARE(cro, cros.first());
     for (int i = 1; i < sendTimes.size(); ++i)
-        QVERIFY2(sendTimes.at(i) - sendTimes.at(i - 1) >= CCPAgreement::ReplyTimeoutMs - 20,
-                 qPrintable(QStringLiteral("send %1 after %2 ms").arg(i).arg(sendTimes.at(i) - sendTimes.at(i - 1))));
+        QVERIFY2(sendTimes.at(i) - queuedAt >= i * CCPAgreement::ReplyTimeoutMs,
+                 qPrintable(QStringLiteral("send %1 after %2 ms").arg(i).arg(sendTimes.at(i) - queuedAt)));
+    // The give-up itself waits one more time-out after the last send.
+    QVERIFY(gaveUpAt - queuedAt >= CCPAgreement::MaxSends * CCPAgreement::ReplyTimeoutMs);
     QVERIFY(m_ccp->cmdQueue().isEmpty());
     QVERIFY(!m_ccp->link()->isPortOpen());
     QVERIFY(!m_ccp->isConnected());

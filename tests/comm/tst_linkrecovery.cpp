@@ -13,13 +13,18 @@
 namespace {
 const QByteArray Cmd15 = QByteArray::fromHex("a105150175");
 
-// Gaps between consecutive times.
-QList<qint64> gaps(const QList<qint64> &times)
+// A CONNECT to the ECU as the link logs it when it writes the frame.
+const QString ConnectSent = QStringLiteral("HMsendData \"a113130000000900000801");
+
+// Events of a period of at least minGap each, measured from the first, so that one late
+// event shortens no later gap; and none more than maxGap after the one before.
+void checkSpacing(const QList<qint64> &times, qint64 minGap, qint64 maxGap)
 {
-    QList<qint64> result;
-    for (int i = 1; i < times.size(); ++i)
-        result.append(times.at(i) - times.at(i - 1));
-    return result;
+    for (int i = 1; i < times.size(); ++i) {
+        QVERIFY2(times.at(i) - times.first() >= i * minGap,
+                 qPrintable(QStringLiteral("event %1 at %2 ms").arg(i).arg(times.at(i) - times.first())));
+        QVERIFY2(times.at(i) - times.at(i - 1) < maxGap, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+    }
 }
 } // namespace
 
@@ -84,9 +89,7 @@ void TestLinkRecovery::noAdapter()
     // From now on only the re-search looks at the ports, every 500 ms.
     const int before = listed.size();
     QVERIFY(waitUntil([&] { return listed.size() >= before + 4; }, 4000));
-    const QList<qint64> spacing = gaps(listed.mid(before));
-    for (qint64 gap : spacing)
-        QVERIFY2(gap >= 400 && gap < 1500, qPrintable(QString::number(gap)));
+    checkSpacing(listed.mid(before), 400, 1500);
     QCOMPARE(recorder.states.size(), 2);
 }
 
@@ -112,21 +115,16 @@ void TestLinkRecovery::silentEcu()
 
     // The queue sends its first CONNECT ten times, 200 ms apart ...
     QVERIFY(waitUntil([&] { return connects.size() >= 21; }, 1000));
-    QList<qint64> times;
-    for (int i = 0; i < 10; ++i) {
+    // The times are the link's own, when it wrote each frame.
+    const QList<qint64> sent = m_log->times(ConnectSent);
+    QVERIFY(sent.size() >= 21);
+    for (int i = 0; i < 10; ++i)
         QCOMPARE(connects.at(i).second, connects.first().second);
-        times.append(connects.at(i).first);
-    }
-    for (qint64 gap : gaps(times))
-        QVERIFY2(gap >= 180 && gap < 1000, qPrintable(QString::number(gap)));
+    checkSpacing(sent.mid(0, 10), 180, 1000);
     // ... then the link check reopens the port and sends a new one every 100 ms.
-    times.clear();
-    for (int i = 10; i < 21; ++i) {
+    for (int i = 10; i < 21; ++i)
         QVERIFY(connects.at(i).second != connects.at(i - 1).second);
-        times.append(connects.at(i).first);
-    }
-    for (qint64 gap : gaps(times))
-        QVERIFY2(gap >= 60 && gap < 1000, qPrintable(QString::number(gap)));
+    checkSpacing(sent.mid(10, 11), 60, 1000);
     QVERIFY(m_log->contains("ECU IS DISCONNECTED"));
 
     // Each of those came after a reopening of the port (15 01).
@@ -150,8 +148,7 @@ void TestLinkRecovery::portGoneAndBack()
     QVERIFY(waitUntil([&] { return recorder.count(PortOpenFailed) >= 4; }, 6000));
     QCOMPARE(ccp.getSoftRunState(), char(PortOpenFailed));
     QVERIFY(!recorder.states.contains(LinkLost));
-    for (qint64 gap : gaps(recorder.times))
-        QVERIFY2(gap >= 60 && gap < 1000, qPrintable(QString::number(gap)));
+    checkSpacing(recorder.times, 60, 1000);
 
     QVERIFY(m_sim->restorePortLink());
     m_sim->setSilent(false);

@@ -1,10 +1,13 @@
 #include "debuglog.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 
 namespace {
 QMutex logMutex;
 QStringList logLines;
+QList<qint64> logTimes;
+QElapsedTimer logClock;
 DebugLog *activeLog = nullptr;
 } // namespace
 
@@ -12,6 +15,7 @@ DebugLog::DebugLog()
 {
     Q_ASSERT(!activeLog);
     activeLog = this;
+    logClock.start();
     m_previous = qInstallMessageHandler(&DebugLog::handler);
 }
 
@@ -29,10 +33,22 @@ void DebugLog::handler(QtMsgType type, const QMessageLogContext &context, const 
     {
         QMutexLocker lock(&logMutex);
         logLines.append(message);
+        logTimes.append(logClock.elapsed());
     }
     // Warnings still reach the test's own handler, so they are shown and can be expected.
     if ((type == QtWarningMsg || type == QtCriticalMsg) && activeLog && activeLog->m_previous)
         activeLog->m_previous(type, context, message);
+}
+
+QList<qint64> DebugLog::times(const QString &fragment) const
+{
+    QMutexLocker lock(&logMutex);
+    QList<qint64> result;
+    for (int i = 0; i < logLines.size(); ++i) {
+        if (logLines.at(i).contains(fragment))
+            result.append(logTimes.at(i));
+    }
+    return result;
 }
 
 QStringList DebugLog::lines() const
@@ -56,4 +72,5 @@ void DebugLog::clear()
 {
     QMutexLocker lock(&logMutex);
     logLines.clear();
+    logTimes.clear();
 }

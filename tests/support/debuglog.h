@@ -1,6 +1,7 @@
 #ifndef DEBUGLOG_H
 #define DEBUGLOG_H
 
+#include <QList>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -16,6 +17,9 @@ public:
     DebugLog &operator=(const DebugLog &) = delete;
 
     QStringList lines() const;
+    // When each line holding fragment was written, in ms since the log began: the
+    // product's own moment, which no late read on the test's side can move.
+    QList<qint64> times(const QString &fragment) const;
     int count(const QString &fragment) const;
     bool contains(const QString &fragment) const { return count(fragment) > 0; }
     void clear();

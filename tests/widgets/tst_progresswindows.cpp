@@ -123,17 +123,27 @@ void TestProgressWindows::followsRealBatchAndCloses()
     for (quint32 i = 0; i < 40; ++i)
         QVERIFY(ccp.sendShortUploadCmd(0x40000100 + 4 * i, 4));
     ccp.setProgressEndPos();
+    const quint32 lastOfBatch = ccp.commandCounter() - 1;
     processDisplay window(nullptr, &ccp);
     window.show();
     auto *bar = window.findChild<QProgressBar *>("progressBar");
     QList<int> shown;
     connect(bar, &QProgressBar::valueChanged, this, [&](int value) { shown.append(value); });
 
+    const auto batchLeft = [&ccp] {
+        return std::count_if(ccp.cmdQueue().cbegin(), ccp.cmdQueue().cend(),
+                             [](const CmdItem &item) { return item.cmd == CcpCommand::ShortUp; });
+    };
     QVERIFY(waitUntil([&] { return !window.isVisible(); }, 10000));
-    // The whole batch is answered; the DAQ watchdog may have queued its own
+    // Progress is 1.0 once the batch's last command is at the head of the queue, so the
+    // window may close while that one still waits for its answer; nothing before it may.
+    const auto leftAtClose = batchLeft();
+    QVERIFY2(leftAtClose <= 1, qPrintable(QString::number(leftAtClose)));
+    if (leftAtClose == 1)
+        QCOMPARE(ccp.cmdQueue().first().seq, lastOfBatch);
+    // Then the whole batch is answered; the DAQ watchdog may have queued its own
     // restart meanwhile, since the live values are stopped.
-    QVERIFY(std::none_of(ccp.cmdQueue().cbegin(), ccp.cmdQueue().cend(),
-                         [](const CmdItem &item) { return item.cmd == CcpCommand::ShortUp; }));
+    QVERIFY(waitUntil([&] { return batchLeft() == 0; }, 5000));
     QCOMPARE(ccp.getCmdRunProgress(), 1.0);
     QVERIFY(shown.size() >= 3);
     QCOMPARE(shown.last(), 0);
