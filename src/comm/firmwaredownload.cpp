@@ -63,6 +63,12 @@ QByteArray FirmwareDownload::bootConnectCro()
                                              + char(EcuContract::StationAddress >> 8) + QByteArray(4, '\0'));
 }
 
+// SET_MTA of MTA 0 with address extension 0.
+QByteArray FirmwareDownload::bootSetMtaCro(quint32 address)
+{
+    return bootCro(BootCommand::SetMta, QByteArray(2, '\0') + BigEndian::bytes(address));
+}
+
 QByteArray FirmwareDownload::bootCro(uchar code, const QByteArray &params)
 {
     constexpr int length = CcpProtocol::MessageLength;
@@ -224,7 +230,7 @@ void FirmwareDownload::bootStep()
         }
         break;
     case BootEraseAddr:
-        bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + BigEndian::bytes(EcuContract::ApplicationStart)));
+        bootSendCro(bootSetMtaCro(EcuContract::ApplicationStart));
         m_bootStep = BootErase;
         break;
     case BootErase:
@@ -235,7 +241,7 @@ void FirmwareDownload::bootStep()
     case BootNextBlock:
         m_downloadStateInf = tr("正在下载数据...");
         if (m_parser->nextBlock(m_block)) {
-            bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + BigEndian::bytes(m_block.address)));
+            bootSendCro(bootSetMtaCro(m_block.address));
         } else if (m_parser->hasError()) {
             // A damaged block: the image is incomplete, so the marker must not be written.
             const QString reason = m_parser->errorString();
@@ -244,7 +250,7 @@ void FirmwareDownload::bootStep()
             return;
         } else {
             m_markerPhase = true;
-            bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + BigEndian::bytes(EcuContract::BootMarkerAddress)));
+            bootSendCro(bootSetMtaCro(EcuContract::BootMarkerAddress));
         }
         m_bootStep = BootNextChunk;
         break;
@@ -259,7 +265,7 @@ void FirmwareDownload::bootStep()
         bootProgram();
         break;
     case BootFinalMta:
-        bootSendCro(bootCro(BootCommand::SetMta, QByteArray(2, '\0') + BigEndian::bytes(EcuContract::ApplicationStart)));
+        bootSendCro(bootSetMtaCro(EcuContract::ApplicationStart));
         m_bootStep = BootDone;
         break;
     case BootDone:

@@ -102,6 +102,7 @@ private:
     void finishDownload();
     static QByteArray bootCro(uchar code, const QByteArray &params);
     static QByteArray bootConnectCro();
+    static QByteArray bootSetMtaCro(quint32 address);
 
     DataProcess *m_link;
     EcuVariables &m_variables;

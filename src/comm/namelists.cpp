@@ -10,21 +10,14 @@
 namespace {
 const QString Resource = QStringLiteral(":/namelists.json");
 
-QList<QString> texts(const QVariant &list)
+// The items of a list in the file, each converted to T.
+template<typename T>
+QList<T> listOf(const QVariant &list)
 {
-    QList<QString> result;
+    QList<T> result;
     const QVariantList items = list.toList();
     for (const QVariant &item : items)
-        result.append(item.toString());
-    return result;
-}
-
-QList<int> numbers(const QVariant &list)
-{
-    QList<int> result;
-    const QVariantList items = list.toList();
-    for (const QVariant &item : items)
-        result.append(item.toInt());
+        result.append(item.value<T>());
     return result;
 }
 } // namespace
@@ -66,9 +59,9 @@ NameLists::Lists NameLists::read()
     }
     const QVariantMap root = reader.result().toMap();
     const QVariantMap groups = root.value(QStringLiteral("factorySetGroups")).toMap();
-    lists.paramNames = texts(root.value(QStringLiteral("paramNames")));
-    lists.daqVariables = texts(root.value(QStringLiteral("daqVariables")));
-    lists.cngGroups = numbers(groups.value(QStringLiteral("CNG")));
-    lists.lpgGroups = numbers(groups.value(QStringLiteral("LPG")));
+    lists.paramNames = listOf<QString>(root.value(QStringLiteral("paramNames")));
+    lists.daqVariables = listOf<QString>(root.value(QStringLiteral("daqVariables")));
+    lists.cngGroups = listOf<int>(groups.value(QStringLiteral("CNG")));
+    lists.lpgGroups = listOf<int>(groups.value(QStringLiteral("LPG")));
     return lists;
 }
