@@ -1,0 +1,21 @@
+// gavro: the fitter's tool for the gas-injection ECU.
+#include "maingui.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The pictures and tables live in a static library's resource collection.
+    Q_INIT_RESOURCE(rsc);
+    QApplication app(argc, argv);
+    Startup startup;
+    startup.prepare();
+    startup.showSplash();
+
+    MainGUI window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    Startup::waitForLink(window);
+    startup.showWindow(window);
+    return app.exec();
+}

@@ -1,0 +1,41 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QRect>
+#include <QTranslator>
+
+#include <memory>
+
+class MainGUI;
+class QSplashScreen;
+
+// The program's start: the translation, the splash screen while the link
+// comes up, and the window placed on the screen once the link has come up or
+// failed.
+class Startup
+{
+public:
+    Startup();
+    ~Startup();
+
+    // Plug-in paths, the language folder and the translation it names.
+    void prepare();
+    void showSplash();
+    // Returns once the link is Online or has failed.
+    static void waitForLink(const MainGUI &window);
+    // Shows the window centred on the work area and closes the splash screen.
+    void showWindow(MainGUI &window);
+
+    // The work area of the primary screen, read when the splash is shown.
+    QRect workArea() const { return m_workArea; }
+    QSplashScreen *splash() const { return m_splash.get(); }
+    QString languageCode() const { return m_languageCode; }
+
+private:
+    QString m_languageCode;
+    QTranslator m_translator;
+    QRect m_workArea;
+    std::unique_ptr<QSplashScreen> m_splash;
+};
+
+#endif // STARTUP_H
