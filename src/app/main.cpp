@@ -10,12 +10,6 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(rsc);
     QApplication app(argc, argv);
     Startup startup;
-    startup.prepare();
-    startup.showSplash();
-
-    MainGUI window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    Startup::waitForLink(window);
-    startup.showWindow(window);
+    const std::unique_ptr<MainGUI> window = startup.start();
     return app.exec();
 }

@@ -16,6 +16,17 @@ Startup::Startup() = default;
 
 Startup::~Startup() = default;
 
+std::unique_ptr<MainGUI> Startup::start()
+{
+    prepare();
+    showSplash();
+    auto window = std::make_unique<MainGUI>();
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    waitForLink(*window);
+    showWindow(*window);
+    return window;
+}
+
 void Startup::prepare()
 {
     const QString appDir = AppFolder::path();

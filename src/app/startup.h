@@ -18,20 +18,24 @@ public:
     Startup();
     ~Startup();
 
-    // Plug-in paths, the language folder and the translation it names.
-    void prepare();
-    void showSplash();
-    // Returns once the link is Online or has failed.
-    static void waitForLink(const MainGUI &window);
-    // Shows the window centred on the work area and closes the splash screen.
-    void showWindow(MainGUI &window);
+    // Builds the window and returns it shown, once the link is Online or has
+    // failed; the splash screen stands meanwhile.
+    std::unique_ptr<MainGUI> start();
 
     // The work area of the primary screen, read when the splash is shown.
     QRect workArea() const { return m_workArea; }
+    // Only while start() waits for the link.
     QSplashScreen *splash() const { return m_splash.get(); }
     QString languageCode() const { return m_languageCode; }
 
 private:
+    // Plug-in paths, the language folder and the translation it names.
+    void prepare();
+    void showSplash();
+    static void waitForLink(const MainGUI &window);
+    // Centred on the work area; the splash screen closes.
+    void showWindow(MainGUI &window);
+
     QString m_languageCode;
     QTranslator m_translator;
     QRect m_workArea;

@@ -5,6 +5,7 @@
 namespace {
 QMutex logMutex;
 QStringList logLines;
+QStringList warningLines;
 DebugLog *activeLog = nullptr;
 } // namespace
 
@@ -28,12 +29,20 @@ void DebugLog::handler(QtMsgType type, const QMessageLogContext &, const QString
         abort();
     QMutexLocker lock(&logMutex);
     logLines.append(message);
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        warningLines.append(message);
 }
 
 QStringList DebugLog::lines() const
 {
     QMutexLocker lock(&logMutex);
     return logLines;
+}
+
+QStringList DebugLog::warnings() const
+{
+    QMutexLocker lock(&logMutex);
+    return warningLines;
 }
 
 int DebugLog::count(const QString &fragment) const
@@ -51,4 +60,5 @@ void DebugLog::clear()
 {
     QMutexLocker lock(&logMutex);
     logLines.clear();
+    warningLines.clear();
 }

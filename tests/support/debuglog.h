@@ -15,6 +15,8 @@ public:
     DebugLog &operator=(const DebugLog &) = delete;
 
     QStringList lines() const;
+    // The warnings and critical messages among them.
+    QStringList warnings() const;
     int count(const QString &fragment) const;
     bool contains(const QString &fragment) const { return count(fragment) > 0; }
     void clear();
