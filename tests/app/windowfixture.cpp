@@ -88,6 +88,16 @@ bool WindowFixture::show()
     return QTest::qWaitForWindowExposed(m_window.get());
 }
 
+bool WindowFixture::insideOtherWindow(const QObject *object) const
+{
+    for (const QObject *up = object->parent(); up && up != m_window.get(); up = up->parent()) {
+        const auto *widget = qobject_cast<const QWidget *>(up);
+        if (widget && widget->isWindow())
+            return true;
+    }
+    return false;
+}
+
 QTimer *WindowFixture::timer(const QString &name) const
 {
     return find<QTimer>(name);

@@ -55,11 +55,19 @@ public:
     int quitCount() const { return m_quits; }
     int restartCount() const { return m_restarts; }
 
-    // The window's own objects, by object name.
+    // The window's own objects, by object name; the dialogs that the editors
+    // and pages own have names of their own, which are skipped.
     template<typename T>
     T *find(const QString &name) const
     {
-        return m_window ? m_window->findChild<T *>(name) : nullptr;
+        if (!m_window)
+            return nullptr;
+        const auto found = m_window->findChildren<T *>(name);
+        for (T *object : found) {
+            if (!insideOtherWindow(object))
+                return object;
+        }
+        return nullptr;
     }
     QTimer *timer(const QString &name) const;
     TabBarForm *tabBar(const QString &name) const;
@@ -71,6 +79,8 @@ public:
     QStringList runningTimers() const;
 
 private:
+    bool insideOtherWindow(const QObject *object) const;
+
     QTemporaryDir m_folder;
     std::unique_ptr<EcuSimulator> m_sim;
     std::unique_ptr<Startup> m_startup;
