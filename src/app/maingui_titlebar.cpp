@@ -4,6 +4,7 @@
 
 #include "ccpagreement.h"
 #include "ccptestw.h"
+#include "ecucontract.h"
 #include "mapwidget.h"
 #include "mqtoolbutton.h"
 #include "programcontrol.h"
@@ -18,9 +19,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-// Written to Data_save_flag, it makes the ECU keep its calibration in flash.
-constexpr quint8 FlashSaveTriggerValue = 0x5A;
 
 struct LanguageEntry
 {
@@ -180,7 +178,7 @@ void MainGUI::test_actionLabel()
 
 void MainGUI::save_actionLabel()
 {
-    m_ccp->writeVarValue(QStringLiteral("Data_save_flag"), FlashSaveTriggerValue);
+    m_ccp->writeVarValue(QStringLiteral("Data_save_flag"), EcuContract::FlashSaveTriggerValue);
 }
 
 void MainGUI::connect_actionLabel()
