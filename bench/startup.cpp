@@ -60,6 +60,7 @@ int main(int argc, char **argv)
     clock.start();
     const double beforeMain = msSinceProcessStart();
     qputenv("QT_LOGGING_RULES", "*.debug=false");
+    Startup::setUpEnvironment();
     QApplication app(argc, argv);
     const bool throttled = !app.arguments().contains(QStringLiteral("--unthrottled"));
 

@@ -16,6 +16,14 @@ Startup::Startup() = default;
 
 Startup::~Startup() = default;
 
+void Startup::setUpEnvironment()
+{
+    // Nothing here draws with OpenGL; without a GPU, loading the software
+    // renderer alone costs some 50 MB and half a second at start-up.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 std::unique_ptr<MainGUI> Startup::start()
 {
     prepare();

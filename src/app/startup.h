@@ -18,6 +18,9 @@ public:
     Startup();
     ~Startup();
 
+    // Before the application object exists.
+    static void setUpEnvironment();
+
     // Builds the window and returns it shown, once the link is Online or has
     // failed; the splash screen stands meanwhile.
     std::unique_ptr<MainGUI> start();
