@@ -67,6 +67,16 @@ int tickedEntry(const QMenu *menu)
     return ticked;
 }
 
+// A window built with the code in lang.ini (no file for an empty code); null if that failed.
+std::unique_ptr<WindowFixture> windowWithLanguage(const QString &code)
+{
+    auto fixture = std::make_unique<WindowFixture>();
+    if (!fixture->isReady() || (!code.isEmpty() && !fixture->setLanguageCode(code)))
+        return nullptr;
+    fixture->build();
+    return fixture;
+}
+
 QWidget *shownTopLevel(const char *className)
 {
     const auto windows = QApplication::topLevelWidgets();
@@ -112,12 +122,9 @@ void TestWindowMenus::languageMenu()
     QFETCH(QString, code);
     QFETCH(int, ticked);
 
-    WindowFixture fixture;
-    QVERIFY(fixture.isReady());
-    if (!code.isEmpty())
-        QVERIFY(fixture.setLanguageCode(code));
-    fixture.build();
-    QMenu *menu = fixture.menu("m_languageMenu");
+    const auto fixture = windowWithLanguage(code);
+    QVERIFY(fixture);
+    QMenu *menu = fixture->menu("m_languageMenu");
     QCOMPARE(texts(menu->actions()), QStringList({"英文", "俄语", "西班牙语", "土耳其语"}));
     QStringList codes;
     for (const QAction *action : menu->actions())
@@ -144,18 +151,15 @@ void TestWindowMenus::switchLanguage()
     QFETCH(int, chosen);
     QFETCH(QString, written);
 
-    WindowFixture fixture;
-    QVERIFY(fixture.isReady());
-    if (!code.isEmpty())
-        QVERIFY(fixture.setLanguageCode(code));
-    fixture.build();
-    QMenu *menu = fixture.menu("m_languageMenu");
+    const auto fixture = windowWithLanguage(code);
+    QVERIFY(fixture);
+    QMenu *menu = fixture->menu("m_languageMenu");
     ModalAnswerer answerer;
     menu->actions().at(chosen)->trigger();
 
-    QCOMPARE(storedLanguage(fixture), written);
-    QCOMPARE(fixture.quitCount(), 1);
-    QCOMPARE(fixture.restartCount(), 1);
+    QCOMPARE(storedLanguage(*fixture), written);
+    QCOMPARE(fixture->quitCount(), 1);
+    QCOMPARE(fixture->restartCount(), 1);
     QCOMPARE(tickedEntry(menu), chosen);
     QCOMPARE(answerer.boxes(), QStringList());
 }
