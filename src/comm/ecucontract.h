@@ -37,6 +37,9 @@ constexpr quint8 NewTableEditionMark = 0xAA;
 // Writing this to System_Reset_Con restarts the ECU into its boot loader.
 constexpr quint8 ResetTriggerValue = 0xA5;
 
+// Writing this to Data_save_flag makes the ECU keep its calibration in flash.
+constexpr quint8 FlashSaveTriggerValue = 0x5A;
+
 // Address of Ecu_Secret_key, the ECU's 4-byte identity, in each table edition.
 constexpr quint32 SecretKeyAddress = 0x40000020;
 constexpr quint32 SecretKeyAddressNew = 0x40000820;

@@ -8,6 +8,7 @@ QMutex logMutex;
 QStringList logLines;
 QList<qint64> logTimes;
 QElapsedTimer logClock;
+QStringList warningLines;
 DebugLog *activeLog = nullptr;
 } // namespace
 
@@ -34,6 +35,8 @@ void DebugLog::handler(QtMsgType type, const QMessageLogContext &context, const 
         QMutexLocker lock(&logMutex);
         logLines.append(message);
         logTimes.append(logClock.elapsed());
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            warningLines.append(message);
     }
     // Warnings still reach the test's own handler, so they are shown and can be expected.
     if ((type == QtWarningMsg || type == QtCriticalMsg) && activeLog && activeLog->m_previous)
@@ -57,6 +60,12 @@ QStringList DebugLog::lines() const
     return logLines;
 }
 
+QStringList DebugLog::warnings() const
+{
+    QMutexLocker lock(&logMutex);
+    return warningLines;
+}
+
 int DebugLog::count(const QString &fragment) const
 {
     QMutexLocker lock(&logMutex);
@@ -73,4 +82,5 @@ void DebugLog::clear()
     QMutexLocker lock(&logMutex);
     logLines.clear();
     logTimes.clear();
+    warningLines.clear();
 }

@@ -20,6 +20,8 @@ public:
     // When each line holding fragment was written, in ms since the log began: the
     // product's own moment, which no late read on the test's side can move.
     QList<qint64> times(const QString &fragment) const;
+    // The warnings and critical messages among them.
+    QStringList warnings() const;
     int count(const QString &fragment) const;
     bool contains(const QString &fragment) const { return count(fragment) > 0; }
     void clear();

@@ -1,0 +1,220 @@
+#ifndef MAINGUI_H
+#define MAINGUI_H
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class CCPAgreement;
+class CCPTestW;
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QTimer;
+class TabBarForm;
+class Update;
+class fuelprocess;
+class mQToolButton;
+class mapWidget;
+
+namespace Ui {
+class MainGUI;
+}
+
+// Language code (the value kept in language/lang.ini) to the language's name in
+// the current translation; ordered by code, which is the menu's order.
+using LanguageTable = QMap<QString, QString>;
+
+// The frameless main window around the form Ui::MainGUI. Its slots are wired
+// to the form's widgets by name; the implementation is split by concern into
+// the maingui_*.cpp files beside this one.
+class MainGUI : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int MapCount = 10;
+
+    explicit MainGUI(QWidget *parent = nullptr);
+    ~MainGUI() override;
+
+    CCPAgreement *ccp() const { return m_ccp; }
+
+signals:
+    void chartCircleSgl(QPointF pint, bool state);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    // Title bar and menus.
+    void on_mainGUIclose_clicked();
+    void on_mainGUIminiz_clicked();
+    void on_mainGUImaxornor_clicked();
+    void language_actionLabel(QAction *action);
+    void upgrade_actionLabel();
+    void l_Update_btn_clicked();
+    void doc_actionLabel();
+    void test_actionLabel();
+    void save_actionLabel();
+    void connect_actionLabel();
+    void disconnect_actionLabel();
+    void conPortCtrl_sub_menuShow();
+
+    // Page navigation.
+    void idxChangedFun(int idx);
+    void idxChangedFun_1(int idx);
+    void idxChangedFun_2(int idx);
+    void idxChangedFun_3(int idx);
+    void on_MainTab_currentChanged(int index);
+    void on_tabWidget_currentChanged(int index);
+    void on_m_mapsWidget_currentChanged(int index);
+
+    // Connection.
+    void updateECUstate();
+    void bootloadRunStateChangedFun();
+    void ConnectInfoTimerTo();
+
+    // Live panel.
+    void rightGUIUpdataTimer1To();
+    void rightGUIUpdataTimerTo();
+    void m_gaspollTimerTo();
+    void m_conGasTimerTo();
+    void m_fastFlashTimerTo();
+    void gasLowTimerTo();
+    void gasFlashTimerTo();
+    void dalayTimerTo();
+
+    // Parameter pages.
+    void m_loadParamTimerTo();
+    void m_EngPyhToothNumTimerTo();
+    void m_GasFuelTimeTimerTo();
+
+    // Engine, fuel and injection layout.
+    void RailTypeActionTimerTo();
+    void m_fuelActionTimerTo();
+
+    // Auto-calibration.
+    void m_autoupdateProgressTimerTo();
+    void m_autoupdateProcTimerTo();
+    void m_autoupdateVarTimerTo();
+    void m_runupdateProgressTimerTo();
+
+    // Fault pages.
+    void clearActionTimerTo();
+    void updateMainTabIndex5TimerTo();
+    void obdclearActionTimerTo();
+    void m_OBDUpdateTimerTo();
+
+    // Scope.
+    void m_ScopeTimerTo();
+
+private:
+    struct TimerSpec;
+    struct TabBarSpec;
+    static const TimerSpec TimerSpecs[];
+    static const TabBarSpec TabBarSpecs[];
+
+    // Construction and geometry.
+    void applyGeometry();
+    void applyColours();
+
+    // Title bar and menus.
+    void setupTitleBar();
+    void buildMenus();
+    void buildLanguageMenu(LanguageTable table);
+    void setGroupBoxWidth(int width);
+
+    // Navigation and timers.
+    void createTabBars();
+    // One timer of the table, by name.
+    void createTimer(const char *name);
+    // The timers not created yet.
+    void createTimers();
+    void selectFirstPages();
+    void setRunningTimers(const QList<QTimer *> &timers, const QList<QTimer *> &running);
+    QTimer *parameterPageTimer(int page) const;
+
+    // Engine layout.
+    void applyInjectorButtonRule();
+
+    // Map pages.
+    static constexpr int NoMap = -1;
+    void createMaps();
+    static int mapTypeOnPage(int page);
+    // Only this map's operating-point marker runs; NoMap stops them all.
+    void runMapMarker(int mapType);
+
+    Ui::MainGUI *ui;
+    CCPAgreement *m_ccp = nullptr;
+    QTimer *m_rightGUIUpdataTimer = nullptr;
+    QTimer *m_rightGUIUpdataTimer1 = nullptr;
+    bool m_isMaximized = false;
+    TabBarForm *m_mainTabBar = nullptr;
+    TabBarForm *m_paraTabBar = nullptr;
+    TabBarForm *m_corrTabBar = nullptr;
+    TabBarForm *m_mapTabBar = nullptr;
+    QAction *m_currentLanguageAction = nullptr;
+    QPoint m_dragOffset;
+    // Each opening makes a new dialog, which deletes itself when closed.
+    QPointer<Update> m_updateDialog;
+    // A window of its own that ignores its parent, so the window deletes it.
+    std::unique_ptr<CCPTestW> m_ccpTestW;
+    fuelprocess *m_fuelProcess = nullptr;
+    int m_cylinderCount = 4;
+    int m_engineType = 0;
+    int m_fuelType = 2;
+    int m_normalGroupWidth = 0;
+    int m_maxGroupWidth = 0;
+
+    QMenu *m_titleMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QMenu *m_connTypeMenu = nullptr;
+    QMenu *m_connCtrlMenu = nullptr;
+    QMenu *m_portMenu = nullptr;
+    QAction *m_upgradeAction = nullptr;
+    QAction *m_wiredAction = nullptr;
+    QAction *m_wirelessAction = nullptr;
+    QAction *m_connectAction = nullptr;
+    QAction *m_disconnectAction = nullptr;
+    QAction *m_debugAction = nullptr;
+    QAction *m_helpAction = nullptr;
+    QAction *m_writeDataAction = nullptr;
+
+    QTimer *m_ScopeTimer = nullptr;
+    QTimer *m_clearActionTimer = nullptr;
+    QTimer *m_obdclearActionTimer = nullptr;
+    QTimer *m_RailTypeActionTimer = nullptr;
+    QTimer *m_autoupdateProgressTimer = nullptr;
+    QTimer *m_autoupdateProcTimer = nullptr;
+    QTimer *m_autoupdateVarTimer = nullptr;
+    QTimer *m_runupdateProgressTimer = nullptr;
+    QTimer *m_updateMainTabIndex5Timer = nullptr;
+    QTimer *m_fuelActionTimer = nullptr;
+    QTimer *m_EngPyhToothNumTimer = nullptr;
+    QTimer *m_gaspollTimer = nullptr;
+    QTimer *m_OBDUpdateTimer = nullptr;
+    QTimer *m_GasFuelTimeTimer = nullptr;
+    QTimer *m_loadParamTimer = nullptr;
+    QTimer *m_ConnectInfoTimer = nullptr;
+    QTimer *m_conGasTimer = nullptr;
+    QTimer *m_fastFlashTimer = nullptr;
+    QTimer *m_gasLowTimer = nullptr;
+    QTimer *m_gasFlashTimer = nullptr;
+    QTimer *m_dalayTimer = nullptr;
+
+    // Index = map type; each editor belongs to its scroll area.
+    mapWidget *m_maps[MapCount] = {};
+    // The live-panel buttons whose close box follows them on every repaint.
+    QList<mQToolButton *> m_closeBoxButtons;
+};
+
+#endif // MAINGUI_H

@@ -1,0 +1,6 @@
+// Main window: the parameter pages read back from the memory mirror.
+#include "maingui.h"
+
+void MainGUI::m_loadParamTimerTo()
+{
+}

@@ -1,0 +1,151 @@
+// The program's start: language, splash screen, the wait for the link and the window placed.
+#include "ccpagreement.h"
+#include "debuglog.h"
+#include "startup.h"
+#include "tabbarform.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void language_data();
+    void language();
+    void splashUntilOnline();
+    void libraryPathsKeepTheSystems();
+    void startsWithoutWarnings();
+};
+
+namespace {
+// Offscreen, one 800 x 600 screen: the window is 960 x 582 (its narrowest),
+// centred on (399, 299); the 800 x 573 splash picture at (0, 14).
+const QPoint WindowPlace(399 - 960 / 2, 299 - 582 / 2);
+const QPoint SplashPlace(0, 300 - 573 / 2);
+} // namespace
+
+void TestStartup::language_data()
+{
+    QTest::addColumn<QString>("code"); // empty: no lang.ini
+    QTest::addColumn<bool>("translationFile");
+    QTest::addColumn<QString>("firstTab");
+
+    QTest::newRow("no lang.ini") << QString() << false << QStringLiteral("参数");
+    QTest::newRow("LG_CN") << QStringLiteral("LG_CN") << false << QStringLiteral("参数");
+    QTest::newRow("LG_RU, no translation file") << QStringLiteral("LG_RU") << false << QStringLiteral("参数");
+    QTest::newRow("LG_EN with its file") << QStringLiteral("LG_EN") << true << QStringLiteral("Parameters");
+}
+
+// No adapter answers: the window opens once the link has given up.
+void TestStartup::language()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, translationFile);
+    QFETCH(QString, firstTab);
+
+    WindowFixture fixture;
+    QVERIFY(fixture.isReady());
+    if (code.isEmpty()) {
+        QVERIFY(QDir(fixture.filePath("language")).removeRecursively());
+    } else {
+        QVERIFY(fixture.setLanguageCode(code));
+    }
+    if (translationFile) {
+        const QString built = QCoreApplication::applicationDirPath() + "/language/LG_EN/LG_EN.qm";
+        QVERIFY(QDir(fixture.folderPath()).mkpath("language/LG_EN"));
+        QVERIFY(QFile::copy(built, fixture.filePath("language/LG_EN/LG_EN.qm")));
+    }
+
+    MainGUI &window = fixture.startUp();
+    QCOMPARE(tabTexts(fixture.tabBar("m_mainTabBar")).value(0), firstTab);
+    QCOMPARE(fixture.startup()->languageCode(), code);
+    QCOMPARE(int(window.ccp()->getSoftRunState()), int(LinkLost));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.pos(), WindowPlace);
+    QVERIFY(!fixture.startup()->splash());
+
+    if (code.isEmpty()) {
+        // Only the empty language folder is made; lang.ini is not written.
+        QCOMPARE(QDir(fixture.filePath("language")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(fixture.folderPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"config", "language"}));
+    }
+}
+
+// The splash screen stands while the link comes up; the window is not shown before.
+void TestStartup::splashUntilOnline()
+{
+    WindowFixture fixture(WindowFixture::Simulator);
+    QVERIFY(fixture.isReady());
+
+    bool splashSeen = false;
+    bool splashAlwaysInPlace = true;
+    bool windowShownEarly = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, [&] {
+        QSplashScreen *splash = fixture.startup() ? fixture.startup()->splash() : nullptr;
+        if (!splash)
+            return;
+        splashSeen |= splash->isVisible();
+        splashAlwaysInPlace &= splash->pos() == SplashPlace && splash->size() == QSize(800, 573);
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *widget : windows) {
+            if (auto *window = qobject_cast<MainGUI *>(widget))
+                windowShownEarly |= window->isVisible() && window->ccp()->getSoftRunState() != Online;
+        }
+    });
+    watch.start();
+
+    MainGUI &window = fixture.startUp();
+    watch.stop();
+    QVERIFY(splashSeen);
+    QVERIFY(splashAlwaysInPlace);
+    QVERIFY(!windowShownEarly);
+    QCOMPARE(int(window.ccp()->getSoftRunState()), int(Online));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), WindowPlace);
+    QVERIFY(!fixture.startup()->splash());
+}
+
+// The folder beside the executable goes in front; Debian's plug-in folder stays.
+void TestStartup::libraryPathsKeepTheSystems()
+{
+    WindowFixture fixture(WindowFixture::Simulator);
+    QVERIFY(fixture.isReady());
+    QVERIFY(QDir(fixture.folderPath()).mkpath("plugins"));
+    const QString systemPlugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    QVERIFY(QCoreApplication::libraryPaths().contains(systemPlugins));
+
+    fixture.startUp();
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCOMPARE(paths.mid(0, 2), QStringList({fixture.folderPath(), fixture.folderPath() + "/plugins"}));
+    QVERIFY(paths.contains(systemPlugins));
+}
+
+// Neither our code nor the form nor the wiring by name warns of anything.
+void TestStartup::startsWithoutWarnings()
+{
+    WindowFixture fixture(WindowFixture::Simulator);
+    QVERIFY(fixture.isReady());
+    DebugLog log;
+    fixture.startUp();
+    QStringList warnings;
+    for (const QString &line : log.warnings()) {
+        // The offscreen platform's own notes on what it lacks.
+        if (!line.contains("does not support"))
+            warnings << line;
+    }
+    QCOMPARE(warnings, QStringList());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

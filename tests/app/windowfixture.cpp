@@ -1,0 +1,163 @@
+#include "windowfixture.h"
+
+#include "appfolder.h"
+#include "btnform.h"
+#include "ecusimulator.h"
+#include "maptestutil.h"
+#include "programcontrol.h"
+#include "startup.h"
+#include "tabbarform.h"
+#include "testports.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+static void initResources()
+{
+    // The pictures and tables live in a static library's resource collection.
+    Q_INIT_RESOURCE(rsc);
+}
+
+WindowFixture::WindowFixture(Line line)
+    : m_libraryPaths(QCoreApplication::libraryPaths())
+{
+    initResources();
+    if (!m_folder.isValid() || !QDir(m_folder.path()).mkpath(QStringLiteral("language"))
+        || !QDir(m_folder.path()).mkpath(QStringLiteral("config")))
+        return;
+    AppFolder::setPath(m_folder.path());
+    resetStepCounters();
+    ProgramControl::setQuitAction([this] { ++m_quits; });
+    ProgramControl::setRestartAction([this] { ++m_restarts; });
+    if (line == Simulator) {
+        m_sim = std::make_unique<EcuSimulator>();
+        if (!m_sim->start())
+            return;
+        TestPorts::listOnly(m_sim->portName());
+    } else {
+        TestPorts::listNone();
+    }
+    m_ready = true;
+}
+
+WindowFixture::~WindowFixture()
+{
+    m_window.reset();
+    m_startup.reset();
+    m_sim.reset();
+    ProgramControl::setQuitAction({});
+    ProgramControl::setRestartAction({});
+    TestPorts::restore();
+    AppFolder::setPath(QString());
+    resetStepCounters();
+    QCoreApplication::setLibraryPaths(m_libraryPaths);
+}
+
+bool WindowFixture::setLanguageCode(const QString &code)
+{
+    QSettings settings(filePath(QStringLiteral("language/lang.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("LANGUAGE/lang"), code);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+MainGUI &WindowFixture::build()
+{
+    m_window = std::make_unique<MainGUI>();
+    return *m_window;
+}
+
+MainGUI &WindowFixture::startUp()
+{
+    m_startup = std::make_unique<Startup>();
+    m_window = m_startup->start();
+    return *m_window;
+}
+
+bool WindowFixture::show()
+{
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool WindowFixture::insideOtherWindow(const QObject *object) const
+{
+    for (const QObject *up = object->parent(); up && up != m_window.get(); up = up->parent()) {
+        const auto *widget = qobject_cast<const QWidget *>(up);
+        if (widget && widget->isWindow())
+            return true;
+    }
+    return false;
+}
+
+QTimer *WindowFixture::timer(const QString &name) const
+{
+    return find<QTimer>(name);
+}
+
+TabBarForm *WindowFixture::tabBar(const QString &name) const
+{
+    return find<TabBarForm>(name);
+}
+
+QAction *WindowFixture::action(const QString &name) const
+{
+    return find<QAction>(name);
+}
+
+QMenu *WindowFixture::menu(const QString &name) const
+{
+    return find<QMenu>(name);
+}
+
+mapWidget *WindowFixture::map(const QString &scrollArea) const
+{
+    auto *area = find<QScrollArea>(scrollArea);
+    return area ? qobject_cast<mapWidget *>(area->widget()) : nullptr;
+}
+
+QStringList WindowFixture::runningTimers() const
+{
+    QStringList names;
+    const auto timers = m_window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QTimer *timer : timers) {
+        if (timer->isActive())
+            names << timer->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+static QList<BtnForm *> tabButtons(const TabBarForm *bar)
+{
+    return bar->findChildren<BtnForm *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QStringList tabTexts(const TabBarForm *bar)
+{
+    QStringList texts;
+    for (const BtnForm *tab : tabButtons(bar))
+        texts << tab->text();
+    return texts;
+}
+
+QList<bool> tabsShown(const TabBarForm *bar)
+{
+    QList<bool> shown;
+    for (const BtnForm *tab : tabButtons(bar))
+        shown << !tab->isHidden();
+    return shown;
+}
+
+void clickTab(TabBarForm *bar, int index)
+{
+    auto *button = tabButtons(bar).at(index)->findChild<QToolButton *>(QStringLiteral("btn"));
+    QTest::mouseClick(button, Qt::LeftButton);
+}

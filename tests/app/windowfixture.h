@@ -1,0 +1,100 @@
+#ifndef WINDOWFIXTURE_H
+#define WINDOWFIXTURE_H
+
+#include "maingui.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+class EcuSimulator;
+class QAction;
+class QMenu;
+class QTimer;
+class Startup;
+class TabBarForm;
+class mapWidget;
+
+// The main window in a temporary application folder (language/, config/),
+// with no adapter on any port or with the in-process simulator on a
+// pseudo-terminal as the only port. Quitting and restarting are counted
+// instead of done. Process-wide state the window touches is put back when the
+// fixture ends: the application folder, the port lister, the map step
+// counters, the quit and restart actions, the library paths and the
+// translator of a start-up.
+class WindowFixture
+{
+public:
+    enum Line { NoAdapter, Simulator };
+
+    explicit WindowFixture(Line line = NoAdapter);
+    ~WindowFixture();
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
+
+    // False when the folder or the simulator could not be set up.
+    bool isReady() const { return m_ready; }
+    QString folderPath() const { return m_folder.path(); }
+    QString filePath(const QString &relative) const { return m_folder.filePath(relative); }
+    // Writes language/lang.ini with LANGUAGE/lang = code.
+    bool setLanguageCode(const QString &code);
+
+    // The window as the constructor leaves it, not shown.
+    MainGUI &build();
+    // The program's whole start: translation, splash, construction, the wait
+    // for the link, the window shown.
+    MainGUI &startUp();
+    Startup *startup() const { return m_startup.get(); }
+    // Shows the window and waits until it is on screen.
+    bool show();
+
+    MainGUI *window() const { return m_window.get(); }
+    EcuSimulator *simulator() const { return m_sim.get(); }
+    int quitCount() const { return m_quits; }
+    int restartCount() const { return m_restarts; }
+
+    // The window's own objects, by object name; the dialogs that the editors
+    // and pages own have names of their own, which are skipped.
+    template<typename T>
+    T *find(const QString &name) const
+    {
+        if (!m_window)
+            return nullptr;
+        const auto found = m_window->findChildren<T *>(name);
+        for (T *object : found) {
+            if (!insideOtherWindow(object))
+                return object;
+        }
+        return nullptr;
+    }
+    QTimer *timer(const QString &name) const;
+    TabBarForm *tabBar(const QString &name) const;
+    QAction *action(const QString &name) const;
+    QMenu *menu(const QString &name) const;
+    // The editor in a map page's scroll area.
+    mapWidget *map(const QString &scrollArea) const;
+    // Object names of the window's timers that run.
+    QStringList runningTimers() const;
+
+private:
+    bool insideOtherWindow(const QObject *object) const;
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<EcuSimulator> m_sim;
+    std::unique_ptr<Startup> m_startup;
+    std::unique_ptr<MainGUI> m_window;
+    QStringList m_libraryPaths;
+    bool m_ready = false;
+    int m_quits = 0;
+    int m_restarts = 0;
+};
+
+// The texts of a tab bar's tabs, and whether each is shown.
+QStringList tabTexts(const TabBarForm *bar);
+QList<bool> tabsShown(const TabBarForm *bar);
+// Clicks a tab the way the fitter does.
+void clickTab(TabBarForm *bar, int index);
+
+#endif // WINDOWFIXTURE_H

@@ -1,0 +1,98 @@
+// Pictures of the running window for a reviewer: the program's own start
+// against the data line named by GAVRO_DATALINE_PORT, then one picture of the
+// screen per main page and per parameter page (scripts/screenshot-window runs
+// this under Xvfb beside the simulator). Not a test.
+#include "appfolder.h"
+#include "btnform.h"
+#include "ccpagreement.h"
+#include "maingui.h"
+#include "startup.h"
+#include "tabbarform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// As the fitter does: a click on the tab. A hidden tab cannot be clicked; its
+// page is turned to as a click would, with the other tabs unchecked.
+void turnTo(TabBarForm *bar, int index)
+{
+    const auto tabs = bar->findChildren<BtnForm *>(QString(), Qt::FindDirectChildrenOnly);
+    if (tabs.at(index)->isHidden())
+        bar->idxChangedFun(index);
+    else
+        tabs.at(index)->findChild<QToolButton *>(QStringLiteral("btn"))->click();
+}
+
+bool shoot(const QString &path)
+{
+    settle(400);
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {
+        QTextStream(stderr) << "windowshot: cannot write " << path << '\n';
+        return false;
+    }
+    QTextStream(stdout) << path << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Q_INIT_RESOURCE(rsc);
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        QTextStream(stderr) << "usage: windowshot <folder> <name prefix>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString prefix = QString::fromLocal8Bit(argv[2]);
+    QTemporaryDir appFolder;
+    if (!QDir().mkpath(folder.path()) || !appFolder.isValid()) {
+        QTextStream(stderr) << "windowshot: cannot create the folders\n";
+        return 1;
+    }
+    AppFolder::setPath(appFolder.path());
+
+    Startup startup;
+    const std::unique_ptr<MainGUI> window = startup.start();
+    if (window->ccp()->getSoftRunState() != Online)
+        QTextStream(stderr) << "windowshot: the link is not Online (state "
+                            << int(window->ccp()->getSoftRunState()) << ")\n";
+
+    auto *mainBar = window->findChild<TabBarForm *>(QStringLiteral("m_mainTabBar"));
+    auto *paraBar = window->findChild<TabBarForm *>(QStringLiteral("m_paraTabBar"));
+    auto *mainTab = window->findChild<QStackedWidget *>(QStringLiteral("MainTab"));
+    auto *paraTab = window->findChild<QStackedWidget *>(QStringLiteral("tabWidget"));
+    bool written = true;
+    // The correction-curve and scope pages are turned to although their tabs stay hidden.
+    for (int page = 0; page < mainTab->count(); ++page) {
+        turnTo(mainBar, page);
+        if (page == 0) {
+            for (int sub = 0; sub < paraTab->count(); ++sub) {
+                turnTo(paraBar, sub);
+                written = shoot(folder.filePath(QStringLiteral("%1-main0-%2.png").arg(prefix).arg(paraTab->widget(sub)->objectName())))
+                          && written;
+            }
+        } else {
+            written = shoot(folder.filePath(QStringLiteral("%1-main%2-%3.png").arg(prefix).arg(page).arg(mainTab->widget(page)->objectName())))
+                      && written;
+        }
+    }
+    return written ? 0 : 1;
+}
