@@ -43,10 +43,22 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Send no faster than the real line (923076 baud)."));
     const QCommandLineOption bootLoaderOption(QStringLiteral("boot-loader"),
                                               QStringLiteral("Start in the boot loader, as after a broken-off download."));
+    const QString defaultSet = QStringLiteral(":/default_LPG_5.set");
     const QCommandLineOption setOption(QStringLiteral("param-set"),
-                                       QStringLiteral("Start with the calibration of this parameter set (default: %1)."),
-                                       QStringLiteral("FILE"), QStringLiteral(":/default_LPG_5.set"));
-    parser.addOptions({linkOption, newTableOption, throttleOption, bootLoaderOption, setOption});
+                                       QStringLiteral("Start with the calibration of this parameter set (default: %1).")
+                                           .arg(defaultSet),
+                                       QStringLiteral("FILE"), defaultSet);
+    // A plausible ECU of ours: generation 5, as the default calibration is for.
+    const QString defaultHardware = QStringLiteral("500");
+    const QString defaultSoftware = QStringLiteral("320");
+    const QCommandLineOption hardwareOption(QStringLiteral("hardware-ver"),
+                                            QStringLiteral("The ECU's HardwareVer, raw (default: %1).").arg(defaultHardware),
+                                            QStringLiteral("N"), defaultHardware);
+    const QCommandLineOption softwareOption(QStringLiteral("software-ver"),
+                                            QStringLiteral("The ECU's SoftwareVer, raw (default: %1).").arg(defaultSoftware),
+                                            QStringLiteral("N"), defaultSoftware);
+    parser.addOptions({linkOption, newTableOption, throttleOption, bootLoaderOption, setOption, hardwareOption,
+                       softwareOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -62,6 +74,16 @@ int main(int argc, char *argv[])
         err << "ecusim: cannot read the parameter set " << parser.value(setOption) << "\n";
         return 1;
     }
+    bool hardwareOk = false;
+    bool softwareOk = false;
+    const uint hardware = parser.value(hardwareOption).toUInt(&hardwareOk);
+    const uint software = parser.value(softwareOption).toUInt(&softwareOk);
+    if (!hardwareOk || !softwareOk || hardware > 0xFFFF || software > 0xFFFF) {
+        err << "ecusim: a version is a whole number from 0 to 65535\n";
+        return 1;
+    }
+    simulator.setVariable(QStringLiteral("HardwareVer"), hardware);
+    simulator.setVariable(QStringLiteral("SoftwareVer"), software);
     if (parser.isSet(bootLoaderOption))
         simulator.enterBootLoader();
     if (!simulator.start(parser.value(linkOption))) {

@@ -1,5 +1,6 @@
 #include "ecusimulator.h"
 
+#include "bigendian.h"
 #include "ecucontract.h"
 #include "ecuvariables.h"
 #include "livevaluegenerator.h"
@@ -103,8 +104,36 @@ void EcuSimulator::setMemory(quint32 address, const QByteArray &bytes)
         qCWarning(lcSim) << "setMemory outside the window:" << Qt::hex << address << bytes.size();
 }
 
+bool EcuSimulator::setVariable(const QString &name, quint32 raw)
+{
+    const VarInfo info = m_table.varTable().value(name);
+    return setVariable(name, 0, info.byte, raw);
+}
+
+bool EcuSimulator::setVariable(const QString &name, qint32 offset, int byteCount, quint32 raw)
+{
+    const auto it = m_table.varTable().constFind(name);
+    if (it == m_table.varTable().constEnd() || byteCount < 1 || byteCount > 4 || offset < 0
+        || offset + byteCount > it->byte)
+        return false;
+    m_memory.writeBigEndian(quint32(it->addr) + quint32(offset), raw, byteCount);
+    return true;
+}
+
+quint32 EcuSimulator::variable(const QString &name, qint32 offset, int byteCount) const
+{
+    const auto it = m_table.varTable().constFind(name);
+    if (it == m_table.varTable().constEnd())
+        return 0;
+    const int count = byteCount > 0 ? byteCount : it->byte;
+    return BigEndian::read(m_memory.read(quint32(it->addr) + quint32(offset), count), 0, count);
+}
+
 void EcuSimulator::setNewTableEdition(bool on)
 {
+    m_table = EcuVariables();
+    if (on)
+        m_table.loadVarTable(EcuContract::NewTableEditionMark);
     m_application->setNewTableEdition(on);
     m_liveValues->setNewTableEdition(on);
     const quint32 identityAddress = on ? EcuContract::SecretKeyAddressNew : EcuContract::SecretKeyAddress;

@@ -6,6 +6,7 @@
 #include "ecuapplicationsim.h"
 #include "ecubootloadersim.h"
 #include "ecumemory.h"
+#include "ecuvariables.h"
 #include "hostlinesettings.h"
 #include "simfaults.h"
 
@@ -65,6 +66,13 @@ public:
     // Lays a parameter-set file (a factory set, say) into memory at the addresses of the
     // current table edition, so the ECU answers with a real calibration.
     bool loadParamSet(const QString &file);
+    // Sets a variable of the current table edition to a raw value, most significant byte
+    // first as the ECU holds it; false for a name the table does not have or an array.
+    bool setVariable(const QString &name, quint32 raw);
+    // One element of an array variable: byteCount bytes (1 to 4) at offset.
+    bool setVariable(const QString &name, qint32 offset, int byteCount, quint32 raw);
+    // The raw, unsigned value of a variable (an array's element at offset); 0 for an unknown name.
+    quint32 variable(const QString &name, qint32 offset = 0, int byteCount = 0) const;
     // Also lays the ECU identity (EcuContract) at that edition's address.
     void setNewTableEdition(bool on);
     bool isNewTableEdition() const;
@@ -153,6 +161,8 @@ private:
     void applyFaults();
 
     EcuMemory m_memory;
+    // The tool's own table of the current edition: where each variable lies.
+    EcuVariables m_table;
     PtyEndpoint *m_line;
     DatalineAdapterSim *m_adapter;
     EcuApplicationSim *m_application;

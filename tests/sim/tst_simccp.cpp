@@ -1,5 +1,6 @@
 // The simulated ECU application as a CCP slave, driven through the adapter and a real QSerialPort.
 
+#include "bigendian.h"
 #include "ecucontract.h"
 #include "ecusimulator.h"
 #include "simhostport.h"
@@ -87,6 +88,9 @@ private slots:
     void connectForOtherStationIgnored();
     void identityAtEditionAddress_data();
     void identityAtEditionAddress();
+    void variablesByName_data();
+    void variablesByName();
+    void variableByNameRefusals();
     void memoryRoundTrip();
     void disconnectEndsSession();
     void refusals_data();
@@ -181,6 +185,62 @@ void TestSimCcp::identityAtEditionAddress()
     QVERIFY(m_host->request(shortUpCro(nextCtr(), 4, address), &crm));
     QCOMPARE(err(crm), quint8(App::Acknowledge));
     QCOMPARE(crm.mid(3, 4), SimHostPort::bigEndian32(EcuContract::AcceptedIdentities.front()));
+}
+
+void TestSimCcp::variablesByName_data()
+{
+    QTest::addColumn<bool>("newEdition");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint32>("offset");
+    QTest::addColumn<int>("byteCount");
+    QTest::addColumn<quint32>("raw");
+    QTest::addColumn<quint32>("address");
+    QTest::addColumn<QByteArray>("bytes");
+    // Addresses as var.ini and var_new.ini give them.
+    QTest::newRow("two bytes, older table") << false << "HardwareVer" << 0 << 0 << 500u << 0x40000102u
+                                            << QByteArray::fromHex("01f4");
+    QTest::newRow("two bytes, newer table") << true << "HardwareVer" << 0 << 0 << 905u << 0x40000902u
+                                            << QByteArray::fromHex("0389");
+    QTest::newRow("four bytes") << false << "Ecu_Secret_key" << 0 << 0 << 0x11223344u << EcuContract::SecretKeyAddress
+                                << QByteArray::fromHex("11223344");
+    QTest::newRow("only the low bytes") << false << "HardwareVer" << 0 << 0 << 0x12345u << 0x40000102u
+                                        << QByteArray::fromHex("2345");
+}
+
+void TestSimCcp::variablesByName()
+{
+    QFETCH(bool, newEdition);
+    QFETCH(QString, name);
+    QFETCH(qint32, offset);
+    QFETCH(int, byteCount);
+    QFETCH(quint32, raw);
+    QFETCH(quint32, address);
+    QFETCH(QByteArray, bytes);
+    m_sim->setNewTableEdition(newEdition);
+    QVERIFY(byteCount == 0 ? m_sim->setVariable(name, raw) : m_sim->setVariable(name, offset, byteCount, raw));
+    QCOMPARE(m_sim->memory(address, bytes.size()), bytes);
+    QCOMPARE(m_sim->variable(name, offset, byteCount), BigEndian::read(bytes, 0, bytes.size()));
+
+    // The tool reads it over the line where its table says it lies.
+    connectEcu();
+    QByteArray crm;
+    QVERIFY(m_host->request(shortUpCro(nextCtr(), quint8(bytes.size()), address), &crm));
+    QCOMPARE(crm.mid(3, bytes.size()), bytes);
+}
+
+void TestSimCcp::variableByNameRefusals()
+{
+    const QByteArray before = m_sim->memory(EcuContract::MemoryStart, int(EcuContract::MemorySize));
+    QVERIFY(!m_sim->setVariable(QStringLiteral("No_Such_Variable"), 1));
+    QCOMPARE(m_sim->variable(QStringLiteral("No_Such_Variable")), 0u);
+    // An array is set element by element, never past its end.
+    QVERIFY(!m_sim->setVariable(QStringLiteral("Gas_Fault_Code_All"), 0x55));
+    QVERIFY(!m_sim->setVariable(QStringLiteral("Gas_Fault_Code_All"), 44, 2, 0x5555));
+    QVERIFY(!m_sim->setVariable(QStringLiteral("Gas_Fault_Code_All"), -1, 1, 0x55));
+    QCOMPARE(m_sim->memory(EcuContract::MemoryStart, int(EcuContract::MemorySize)), before);
+
+    QVERIFY(m_sim->setVariable(QStringLiteral("Gas_Fault_Code_All"), 44, 1, 0x21));
+    QCOMPARE(m_sim->variable(QStringLiteral("Gas_Fault_Code_All"), 44, 1), 0x21u);
 }
 
 void TestSimCcp::memoryRoundTrip()
