@@ -143,6 +143,9 @@ private:
     void setRunningTimers(const QList<QTimer *> &timers, const QList<QTimer *> &running);
     QTimer *parameterPageTimer(int page) const;
 
+    // Page refresh: sets the widgets from the value mirror and writes nothing back.
+    void refreshParameterPages();
+
     // Engine layout.
     void applyInjectorButtonRule();
 

@@ -4,3 +4,7 @@
 void MainGUI::m_loadParamTimerTo()
 {
 }
+
+void MainGUI::refreshParameterPages()
+{
+}
