@@ -71,8 +71,9 @@ CCPAgreement::CCPAgreement(QObject *parent)
     fillParamNameList();
     loadVarTable(0);
 
-    sendCmdTimer = newTimer(this, 1);
-    connect(sendCmdTimer, &QTimer::timeout, this, &CCPAgreement::sendCmdListData);
+    sendCmdTimer = new MonotonicTimer(this);
+    sendCmdTimer->setInterval(1);
+    connect(sendCmdTimer, &MonotonicTimer::timeout, this, &CCPAgreement::sendCmdListData);
     sendCmdTimer->start();
     startSetTimer = newTimer(this, 200);
     connect(startSetTimer, &QTimer::timeout, this, &CCPAgreement::startSet);

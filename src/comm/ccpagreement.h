@@ -4,6 +4,7 @@
 #include "ccpcommand.h"
 #include "jsonreader.h"
 #include "jsonwriter.h"
+#include "monotonictimer.h"
 #include "s19parser.h"
 
 #include <QByteArray>
@@ -183,7 +184,7 @@ public:
     const QList<QString> &paramNameList() const { return ParamNameList; }
     const QList<QString> &daqVarList() const { return DaqVarList; }
     const QList<quint32> &daqAddrList() const { return DaqAddrList; }
-    QTimer *commandTimer() const { return sendCmdTimer; }
+    MonotonicTimer *commandTimer() const { return sendCmdTimer; }
     QTimer *runStateTimer() const { return startSetTimer; }
     QTimer *linkCheckTimer() const { return checkDevConnTimer; }
     QTimer *portResearchTimer() const { return serchDevTimer; }
@@ -244,7 +245,8 @@ private:
     QMap<QString, VarInfo> VarTable;
     QList<QString> DaqVarList;
     bool m_connected = false;
-    QTimer *sendCmdTimer;
+    // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.
+    MonotonicTimer *sendCmdTimer;
     QList<QString> ParamNameList;
     QTimer *startSetTimer;
     int m_softRunState = PortSearch;
