@@ -71,6 +71,7 @@ public slots:
 
 private:
     void applyLineSettings(const QString &description);
+    void writeNow(const QByteArray &frame);
     void cutFrames();
     bool portHungUp() const;
 
