@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <cmath>
 #include <csignal>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -41,12 +42,15 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Announce the newer variable table in the CONNECT reply."));
     const QCommandLineOption throttleOption(QStringLiteral("throttle"),
                                             QStringLiteral("Send no faster than the real line (923076 baud)."));
+    const QCommandLineOption latencyOption(QStringLiteral("usb-latency"),
+                                           QStringLiteral("Add a USB round trip of MS milliseconds (default 0)."),
+                                           QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption bootLoaderOption(QStringLiteral("boot-loader"),
                                               QStringLiteral("Start in the boot loader, as after a broken-off download."));
     const QCommandLineOption setOption(QStringLiteral("param-set"),
                                        QStringLiteral("Start with the calibration of this parameter set (default: %1)."),
                                        QStringLiteral("FILE"), QStringLiteral(":/default_LPG_5.set"));
-    parser.addOptions({linkOption, newTableOption, throttleOption, bootLoaderOption, setOption});
+    parser.addOptions({linkOption, newTableOption, throttleOption, latencyOption, bootLoaderOption, setOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -55,9 +59,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    bool latencyOk = false;
+    const double latencyMs = parser.value(latencyOption).toDouble(&latencyOk);
+    if (!latencyOk || !(latencyMs >= 0.0 && latencyMs <= 1000.0)) {
+        err << "ecusim: --usb-latency takes milliseconds from 0 to 1000\n";
+        return 1;
+    }
+
     EcuSimulator simulator;
     simulator.setNewTableEdition(parser.isSet(newTableOption));
     simulator.setThrottled(parser.isSet(throttleOption));
+    simulator.setUsbLatencyUs(int(std::lround(latencyMs * 1000.0)));
     if (!simulator.loadParamSet(parser.value(setOption))) {
         err << "ecusim: cannot read the parameter set " << parser.value(setOption) << "\n";
         return 1;
