@@ -3,6 +3,7 @@
 #include "ecucontract.h"
 #include "simhostport.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,9 @@ class TestEcusim : public QObject
 private slots:
     void servesUntilSignalled_data();
     void servesUntilSignalled();
+    void usbLatencyOption();
+    void badUsbLatencyRefused_data();
+    void badUsbLatencyRefused();
 };
 
 void TestEcusim::servesUntilSignalled_data()
@@ -66,6 +70,55 @@ void TestEcusim::servesUntilSignalled()
     QCOMPARE(ecusim.exitCode(), 0);
     QVERIFY(ecusim.readAllStandardOutput().isEmpty());
     QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+// The program's USB round trip holds up every reply.
+void TestEcusim::usbLatencyOption()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("dataline"));
+    QProcess ecusim;
+    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--link"), link, QStringLiteral("--usb-latency"),
+                                               QStringLiteral("2.5")});
+    QVERIFY(ecusim.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000));
+    ecusim.readLine();
+
+    SimHostPort host;
+    QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    const QByteArray connect = SimHostPort::cro(0x01, 0x05, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
+                                                                               EcuContract::StationAddress >> 8}));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray crm;
+    QVERIFY(host.request(connect, &crm));
+    QVERIFY2(clock.nsecsElapsed() >= 2500000, qPrintable(QString::number(clock.nsecsElapsed())));
+    host.close();
+
+    QCOMPARE(::kill(pid_t(ecusim.processId()), SIGTERM), 0);
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitCode(), 0);
+}
+
+void TestEcusim::badUsbLatencyRefused_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("negative") << QStringLiteral("-1");
+    QTest::newRow("not a number") << QStringLiteral("fast");
+    QTest::newRow("beyond a second") << QStringLiteral("1000.5");
+}
+
+void TestEcusim::badUsbLatencyRefused()
+{
+    QFETCH(QString, value);
+    QProcess ecusim;
+    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--usb-latency"), value});
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ecusim.exitCode(), 1);
+    QVERIFY(ecusim.readAllStandardError().contains("--usb-latency"));
+    QVERIFY(ecusim.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEcusim)
