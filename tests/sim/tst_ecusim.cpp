@@ -11,6 +11,23 @@
 
 #include <csignal>
 
+namespace {
+// Starts the program and returns its first line, or an empty text when none comes.
+QString startServing(QProcess &ecusim, const QStringList &arguments)
+{
+    ecusim.start(QStringLiteral(ECUSIM_PATH), arguments);
+    if (!ecusim.waitForStarted() || !QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000))
+        return QString();
+    return QString::fromLocal8Bit(ecusim.readLine());
+}
+
+QByteArray connectCro(quint8 counter)
+{
+    return SimHostPort::cro(0x01, counter,
+                            SimHostPort::bytes({EcuContract::StationAddress & 0xFF, EcuContract::StationAddress >> 8}));
+}
+} // namespace
+
 class TestEcusim : public QObject
 {
     Q_OBJECT
@@ -44,16 +61,12 @@ void TestEcusim::servesUntilSignalled()
     if (bootLoader)
         arguments.append(QStringLiteral("--boot-loader"));
     QProcess ecusim;
-    ecusim.start(QStringLiteral(ECUSIM_PATH), arguments);
-    QVERIFY(ecusim.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000));
-    QCOMPARE(QString::fromLocal8Bit(ecusim.readLine()), QStringLiteral("ecusim: data line at %1\n").arg(link));
+    QCOMPARE(startServing(ecusim, arguments), QStringLiteral("ecusim: data line at %1\n").arg(link));
     QVERIFY(QFileInfo(link).isSymLink());
 
     SimHostPort host;
     QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
-    const QByteArray connect = SimHostPort::cro(0x01, 0x21, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
-                                                                               EcuContract::StationAddress >> 8}));
+    const QByteArray connect = connectCro(0x21);
     QByteArray crm;
     if (bootLoader) {
         QVERIFY(host.bootRequest(connect, &crm));
@@ -79,20 +92,15 @@ void TestEcusim::usbLatencyOption()
     QVERIFY(dir.isValid());
     const QString link = dir.filePath(QStringLiteral("dataline"));
     QProcess ecusim;
-    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--link"), link, QStringLiteral("--usb-latency"),
-                                               QStringLiteral("2.5")});
-    QVERIFY(ecusim.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000));
-    ecusim.readLine();
+    QVERIFY(!startServing(ecusim, {QStringLiteral("--link"), link, QStringLiteral("--usb-latency"), QStringLiteral("2.5")})
+                 .isEmpty());
 
     SimHostPort host;
     QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
-    const QByteArray connect = SimHostPort::cro(0x01, 0x05, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
-                                                                               EcuContract::StationAddress >> 8}));
     QElapsedTimer clock;
     clock.start();
     QByteArray crm;
-    QVERIFY(host.request(connect, &crm));
+    QVERIFY(host.request(connectCro(0x05), &crm));
     QVERIFY2(clock.nsecsElapsed() >= 2500000, qPrintable(QString::number(clock.nsecsElapsed())));
     host.close();
 
