@@ -36,6 +36,8 @@ MonotonicTimer::MonotonicTimer(QObject *parent)
 
 MonotonicTimer::~MonotonicTimer()
 {
+    // The notifier must not outlive the descriptor it watches.
+    delete m_notifier;
     if (m_fd >= 0)
         ::close(m_fd);
 }
