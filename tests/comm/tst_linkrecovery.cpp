@@ -105,6 +105,10 @@ void TestLinkRecovery::silentEcu()
 
     CCPAgreement ccp;
     StateRecorder recorder(&ccp);
+    // Timed where they are sent: the simulator sees a CONNECT after a reopening only once
+    // it has noticed the port open again, up to its watch interval later.
+    QList<qint64> linkChecks;
+    connect(ccp.linkCheckTimer(), &QTimer::timeout, this, [&] { linkChecks.append(clock.elapsed()); });
     QVERIFY(waitUntil([&] { return ccp.getSoftRunState() == EcuNotAnswering; }, 10000));
     // The give-up in between is not announced.
     QCOMPARE(recorder.states, (QList<int>{DatalineHandshake, EcuConnect, EcuNotAnswering}));
@@ -119,12 +123,10 @@ void TestLinkRecovery::silentEcu()
     for (qint64 gap : gaps(times))
         QVERIFY2(gap >= 180 && gap < 1000, qPrintable(QString::number(gap)));
     // ... then the link check reopens the port and sends a new one every 100 ms.
-    times.clear();
-    for (int i = 10; i < 21; ++i) {
+    for (int i = 10; i < 21; ++i)
         QVERIFY(connects.at(i).second != connects.at(i - 1).second);
-        times.append(connects.at(i).first);
-    }
-    for (qint64 gap : gaps(times))
+    QVERIFY(linkChecks.size() >= 11);
+    for (qint64 gap : gaps(linkChecks.mid(0, 11)))
         QVERIFY2(gap >= 60 && gap < 1000, qPrintable(QString::number(gap)));
     QVERIFY(m_log->contains("ECU IS DISCONNECTED"));
 
