@@ -1,60 +1,87 @@
-// Time from start to Online and for the upload of every variable, against the
-// simulated ECU throttled to the wire speed, beside the wire-limited minimum.
-//   bench_connect [--unthrottled] [--new-table]
+// Time from start to Online and for the upload of every variable, against the simulated
+// ECU on a wire-speed line, beside the wire-limited minimum and the pacing floor.
+//   bench_connect [--runs N] [--latency MS[,MS...]] [--unthrottled] [--new-table]
 #include "benchutil.h"
-#include "portlister.h"
 
+#include <QMap>
 
-#include <cstdio>
+namespace {
+struct Phase
+{
+    qint64 atMs = -1;
+    int commands = 0;
+    qint64 hostBytes = 0;
+};
+
+struct Floors
+{
+    double onlineMs = 0.0;
+    double uploadMs = 0.0;
+};
+
+// The run-state machine steps on its 200 ms tick: the first tick starts the port search,
+// whose first tick 200 ms later sends the handshake; the next state tick sees its answer
+// and the one after queues CONNECT; the tick after the answer queues the DAQ set-up, the
+// first tick with an empty queue the upload, and the first after that goes Online.
+Floors connectFloors(int daqCommands, int uploadCommands, int latencyUs)
+{
+    using namespace Bench;
+    const double pace = queuePaceMs(latencyUs);
+    const double handshakeSent = 2.0 * StateTickMs;
+    const double ecuConnect = stateTickAt(handshakeSent + roundTripMs(StatusFrameBytes, latencyUs));
+    const double connectQueued = ecuConnect + StateTickMs;
+    const double daqConfig = stateTickAt(connectQueued + roundTripMs(CanFrameBytes, latencyUs));
+    const double dataInit = stateTickAt(daqConfig + daqCommands * pace);
+    const double online = stateTickAt(dataInit + uploadCommands * pace);
+    return {online, online - dataInit};
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
+    Bench::quietLogging();
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const Bench::Options options = Bench::parseOptions(app.arguments());
+    const bool newTable = options.rest.contains(QStringLiteral("--new-table"));
 
-    EcuSimulator sim;
-    if (!sim.start()) {
-        std::fprintf(stderr, "bench_connect: no pseudo-terminal\n");
-        return 1;
-    }
-    sim.setThrottled(!args.contains(QStringLiteral("--unthrottled")));
-    sim.setNewTableEdition(args.contains(QStringLiteral("--new-table")));
-    const QString port = sim.portName();
-    PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    Bench::printHeader();
+    for (int latencyUs : options.latenciesUs) {
+        Bench::Result start {"start to Online", latencyUs};
+        Bench::Result upload {"upload of all variables", latencyUs};
+        for (int run = 0; run < options.runs; ++run) {
+            EcuSimulator sim;
+            if (!Bench::startSimulator(sim, options, latencyUs))
+                return 1;
+            sim.setNewTableEdition(newTable);
 
-    QElapsedTimer clock;
-    clock.start();
-    CCPAgreement ccp;
-    qint64 uploadStart = -1;
-    qint64 uploadBytesStart = 0;
-    qint64 online = -1;
-    qint64 uploadBytes = 0;
-    QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, [&] {
-        const int state = ccp.getSoftRunState();
-        if (state == DataInit) {
-            uploadStart = clock.elapsed();
-            uploadBytesStart = Bench::bytesFromHost(sim);
-        } else if (state == Online) {
-            online = clock.elapsed();
-            uploadBytes = Bench::bytesFromHost(sim) - uploadBytesStart;
-            app.quit();
-        } else if (state >= LinkLost) {
-            app.exit(1);
+            QMap<int, Phase> phases;
+            QElapsedTimer clock;
+            clock.start();
+            CCPAgreement ccp;
+            QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, [&] {
+                phases.insert(ccp.getSoftRunState(),
+                              {clock.elapsed(), int(sim.canFrames().size()), Bench::bytesFromHost(sim)});
+            });
+            if (!Bench::runUntil([&] { return phases.contains(Online) || ccp.getSoftRunState() >= LinkLost; })
+                || !phases.contains(Online)) {
+                std::fprintf(stderr, "bench_connect: did not reach Online (state %d)\n", int(ccp.getSoftRunState()));
+                return 1;
+            }
+            const Phase daqConfig = phases.value(DaqConfig);
+            const Phase dataInit = phases.value(DataInit);
+            const Phase online = phases.value(Online);
+            const Floors floors = connectFloors(dataInit.commands - daqConfig.commands,
+                                                online.commands - dataInit.commands, latencyUs);
+            start.ms.append(double(online.atMs));
+            upload.ms.append(double(online.atMs - dataInit.atMs));
+            // Every command is answered by one frame of its own size.
+            start.wireMs = Bench::wireMs(2 * online.hostBytes);
+            upload.wireMs = Bench::wireMs(2 * (online.hostBytes - dataInit.hostBytes));
+            start.floorMs = floors.onlineMs;
+            upload.floorMs = floors.uploadMs;
         }
-    });
-    QTimer::singleShot(300000, &app, [&app] { app.exit(2); });
-    if (app.exec() != 0 || online < 0) {
-        std::fprintf(stderr, "bench_connect: did not reach Online (state %d)\n", int(ccp.getSoftRunState()));
-        return 1;
+        Bench::print(start);
+        Bench::print(upload);
     }
-
-    // Every command is answered by one frame of the same size, one after the other.
-    const qint64 totalBytes = 2 * Bench::bytesFromHost(sim);
-    std::printf("start to Online:  %8lld ms   wire-limited minimum %8.1f ms (%lld bytes)\n",
-                static_cast<long long>(online), Bench::wireMs(totalBytes), static_cast<long long>(totalBytes));
-    std::printf("upload of all variables: %8lld ms   wire-limited minimum %8.1f ms (%lld bytes, %lld commands)\n",
-                static_cast<long long>(online - uploadStart), Bench::wireMs(2 * uploadBytes),
-                static_cast<long long>(2 * uploadBytes), static_cast<long long>(uploadBytes / 19));
     return 0;
 }

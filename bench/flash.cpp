@@ -1,9 +1,8 @@
-// A firmware download of a 160 KiB image through the simulated boot loader,
-// throttled to the wire speed, beside the wire-limited minimum.
-//   bench_flash [--unthrottled]
+// A firmware download of a 160 KiB image through the simulated boot loader on a
+// wire-speed line, beside the wire-limited minimum and the pacing floor.
+//   bench_flash [--runs N] [--latency MS[,MS...]] [--unthrottled]
 #include "appfolder.h"
 #include "benchutil.h"
-#include "portlister.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,8 +28,9 @@ QByteArray s3Record(quint32 address, const QByteArray &data)
 
 int main(int argc, char **argv)
 {
+    Bench::quietLogging();
     QCoreApplication app(argc, argv);
-    const bool unthrottled = app.arguments().contains(QStringLiteral("--unthrottled"));
+    const Bench::Options options = Bench::parseOptions(app.arguments());
     QTemporaryDir folder;
     AppFolder::setPath(folder.path());
 
@@ -49,33 +49,37 @@ int main(int argc, char **argv)
         return 1;
     file.close();
 
-    EcuSimulator sim;
-    if (!sim.start())
-        return 1;
-    sim.setLiveValuesRunning(false);
-    sim.setThrottled(!unthrottled);
-    const QString port = sim.portName();
-    PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
-
-    CCPAgreement ccp;
-    if (!Bench::reachOnline(ccp, 120000)) {
-        std::fprintf(stderr, "bench_flash: did not reach Online\n");
-        return 1;
+    Bench::printHeader();
+    for (int latencyUs : options.latenciesUs) {
+        EcuSimulator sim;
+        if (!Bench::startSimulator(sim, options, latencyUs))
+            return 1;
+        sim.setLiveValuesRunning(false);
+        CCPAgreement ccp;
+        Bench::Result flash {"firmware download 160 KiB", latencyUs};
+        for (int run = 0; run < options.runs; ++run) {
+            // Connected, so that the download starts with the reset writes.
+            if (!Bench::reachOnline(ccp)) {
+                std::fprintf(stderr, "bench_flash: did not reach Online\n");
+                return 1;
+            }
+            sim.clearLogs();
+            QElapsedTimer clock;
+            clock.start();
+            const bool ok = ccp.s19DownloadInt(firmware, 99);
+            flash.ms.append(double(clock.nsecsElapsed()) / 1e6);
+            if (!ok || !sim.markerWritten()) {
+                std::fprintf(stderr, "bench_flash: the download failed\n");
+                return 1;
+            }
+            // One boot command at a time, each answered by one frame of its size; the boot
+            // CONNECT goes out 50 ms into the loop, after the last reset write.
+            const qint64 commands = sim.bootCommands().size();
+            flash.wireMs = Bench::wireMs(2 * Bench::CanFrameBytes * commands);
+            flash.floorMs = Bench::ResetWrites * Bench::ResetWriteIntervalMs + Bench::BootConnectIntervalMs
+                + commands * Bench::roundTripMs(Bench::CanFrameBytes, latencyUs);
+        }
+        Bench::print(flash);
     }
-    sim.clearLogs();
-    QElapsedTimer clock;
-    clock.start();
-    const bool ok = ccp.s19DownloadInt(firmware, 99);
-    const qint64 elapsed = clock.elapsed();
-    if (!ok || !sim.markerWritten()) {
-        std::fprintf(stderr, "bench_flash: the download failed\n");
-        return 1;
-    }
-    // Each boot command is answered by one 19-byte frame.
-    const qint64 commands = sim.bootCommands().size();
-    const qint64 bytes = 2 * 19 * commands;
-    std::printf("firmware download of %d bytes: %8lld ms   wire-limited minimum %8.1f ms (%lld bytes, %lld commands)\n",
-                ImageBytes, static_cast<long long>(elapsed), Bench::wireMs(bytes), static_cast<long long>(bytes),
-                static_cast<long long>(commands));
     return 0;
 }

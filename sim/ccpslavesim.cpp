@@ -4,8 +4,6 @@
 #include "ccpprotocol.h"
 #include "simlog.h"
 
-#include <QTimer>
-
 CcpSlaveSim::CcpSlaveSim(quint32 commandId, quint32 replyId, QObject *parent)
     : QObject(parent)
     , m_commandId(commandId)
@@ -108,10 +106,6 @@ void CcpSlaveSim::answer(quint8 command, quint8 counter, const Reply &reply)
     const quint32 id = m_faults.foreignReplyId.appliesTo(command) ? m_faults.foreignReplyCanId : m_replyId;
     const int copies = m_faults.duplicateReply.appliesTo(command) ? 2 : 1;
     const int delayMs = m_faults.lateReply.appliesTo(command) ? m_faults.lateReplyMs : 0;
-    for (int i = 0; i < copies; ++i) {
-        if (delayMs > 0)
-            QTimer::singleShot(delayMs, this, [this, id, crm, command] { emit canToHost(id, crm, command); });
-        else
-            emit canToHost(id, crm, command);
-    }
+    for (int i = 0; i < copies; ++i)
+        emit canToHost(id, crm, command, delayMs);
 }

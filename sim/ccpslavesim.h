@@ -30,8 +30,9 @@ public:
 signals:
     // Every frame taken on the command identifier, before faults and execution.
     void commandReceived(const QByteArray &cro);
-    // command: the command a CRM answers, FaultScope::NoCommand for other frames.
-    void canToHost(quint32 id, const QByteArray &data, int command);
+    // command: the command a CRM answers, FaultScope::NoCommand for other frames;
+    // delayMs: how long after now the frame is to go out.
+    void canToHost(quint32 id, const QByteArray &data, int command, int delayMs);
 
 protected:
     struct Reply

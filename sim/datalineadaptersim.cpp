@@ -2,7 +2,6 @@
 
 #include "bigendian.h"
 #include "datalineframe.h"
-#include "ptyendpoint.h"
 #include "simlog.h"
 
 #include <utility>
@@ -10,19 +9,20 @@
 namespace {
 // Bytes without a start byte among them, as a noisy line might deliver.
 const QByteArray JunkBytes = QByteArray::fromHex("007eff");
+constexpr qint64 NsPerMs = 1000000;
 
 // What the adapter takes from the host: the frames the tool's link cuts, but
 // starting with the host's start byte.
 const DatalineFrameRules HostRules{DatalineFrame::StartToAdapter, 2, DatalineFrame::isPossibleLength};
 } // namespace
 
-DatalineAdapterSim::DatalineAdapterSim(PtyEndpoint *line, QObject *parent)
+DatalineAdapterSim::DatalineAdapterSim(SimWire *wire, QObject *parent)
     : QObject(parent)
-    , m_line(line)
+    , m_wire(wire)
 {
-    connect(m_line, &PtyEndpoint::bytesReceived, this, &DatalineAdapterSim::receive);
+    connect(m_wire, &SimWire::fromHost, this, &DatalineAdapterSim::receive);
     // A partial frame from a previous session must not swallow the next one.
-    connect(m_line, &PtyEndpoint::hostClosed, this, [this] { m_input.clear(); });
+    connect(m_wire, &SimWire::hostClosed, this, [this] { m_input.clear(); });
 }
 
 void DatalineAdapterSim::setFaults(const SimFaults &faults)
@@ -55,9 +55,9 @@ QByteArray DatalineAdapterSim::canRxData(quint32 id, const QByteArray &data)
     return payload;
 }
 
-void DatalineAdapterSim::sendCanToHost(quint32 id, const QByteArray &data, int command)
+void DatalineAdapterSim::sendCanToHost(quint32 id, const QByteArray &data, int command, int delayMs)
 {
-    sendFrame(FrameCanRx, canRxData(id, data), command);
+    sendFrame(FrameCanRx, canRxData(id, data), command, delayMs);
 }
 
 void DatalineAdapterSim::sendLineStatus(quint8 status)
@@ -67,30 +67,44 @@ void DatalineAdapterSim::sendLineStatus(quint8 status)
 
 void DatalineAdapterSim::sendRawToHost(const QByteArray &bytes)
 {
-    m_line->write(bytes);
+    m_wire->sendToHost({{bytes, 0}}, SimWire::Priority::Reply);
 }
 
-void DatalineAdapterSim::sendFrame(quint8 type, const QByteArray &data, int command)
+void DatalineAdapterSim::sendFrame(quint8 type, const QByteArray &data, int command, int delayMs)
 {
     QByteArray frame = frameToHost(type, data);
     if (m_faults.badCrc.appliesTo(command))
         frame[frame.size() - 1] = char(frame.back() ^ 0x01);
+    QList<SimWire::Segment> segments;
     if (m_faults.junkBeforeFrames.appliesTo(command))
-        m_line->write(JunkBytes);
+        segments.append({JunkBytes, 0});
     if (m_faults.splitFrames.appliesTo(command)) {
         const int half = frame.size() / 2;
-        m_line->write(frame.left(half));
-        m_line->write(frame.mid(half), m_faults.splitGapMs);
+        segments.append({frame.left(half), 0});
+        segments.append({frame.mid(half), m_faults.splitGapMs * NsPerMs});
     } else {
-        m_line->write(frame);
+        segments.append({frame, 0});
     }
+    const bool liveData = type == FrameCanRx && command == FaultScope::NoCommand;
+    m_wire->sendToHost(segments, liveData ? SimWire::Priority::LiveData : SimWire::Priority::Reply,
+                       m_wire->now() + delayMs * NsPerMs);
 }
 
-void DatalineAdapterSim::receive(const QByteArray &bytes)
+void DatalineAdapterSim::receive(const QByteArray &bytes, const SimWire::Crossing &crossing)
 {
     m_input.append(bytes);
+    // Where this read's first byte stands in the input.
+    int readAt = m_input.size() - bytes.size();
+    const auto consume = [this, &readAt](int count) {
+        m_input.remove(0, count);
+        readAt -= count;
+    };
+    // When the first count bytes of the input have crossed.
+    const auto crossedAt = [&crossing, &readAt](int count) { return crossing.byteCrossedAt(count - 1 - readAt); };
     for (;;) {
+        const int before = m_input.size();
         const DatalineFrame::Found found = DatalineFrame::seek(m_input, HostRules);
+        readAt -= before - m_input.size();
         switch (found.cut) {
         case DatalineFrame::Cut::NoStart:
             // Nothing here can start a frame.
@@ -98,24 +112,31 @@ void DatalineAdapterSim::receive(const QByteArray &bytes)
             return;
         case DatalineFrame::Cut::NeedMore:
             return;
-        case DatalineFrame::Cut::BadLength:
-            emit frameFromHost({m_input.left(2), false, false});
-            m_input.remove(0, 1);
+        case DatalineFrame::Cut::BadLength: {
+            const HostFrameRecord record {m_input.left(2), false, false};
+            m_wire->runAt(crossedAt(2), [this, record] { emit frameFromHost(record); });
+            consume(1);
             continue;
+        }
         case DatalineFrame::Cut::Frame:
             break;
         }
         const QByteArray frame = m_input.left(found.length);
-        const bool crcOk = DatalineFrame::crcMatches(frame);
-        emit frameFromHost({frame, true, crcOk});
-        if (!crcOk) {
+        const qint64 crossed = crossedAt(found.length);
+        if (!DatalineFrame::crcMatches(frame)) {
             // The length may be corrupt too: look for the next start byte inside.
-            qCDebug(lcSim) << "frame with bad CRC dropped" << frame.toHex(' ');
-            m_input.remove(0, 1);
+            m_wire->runAt(crossed, [this, frame] {
+                emit frameFromHost({frame, true, false});
+                qCDebug(lcSim) << "frame with bad CRC dropped" << frame.toHex(' ');
+            });
+            consume(1);
             continue;
         }
-        m_input.remove(0, found.length);
-        handleFrame(frame);
+        consume(found.length);
+        m_wire->runAt(crossed, [this, frame] {
+            emit frameFromHost({frame, true, true});
+            handleFrame(frame);
+        });
     }
 }
 

@@ -2,12 +2,11 @@
 #define DATALINEADAPTERSIM_H
 
 #include "simfaults.h"
+#include "simwire.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <optional>
-
-class PtyEndpoint;
 
 // One frame as it came from the host. An impossible length byte leaves only the start
 // byte and the length in bytes, with lengthOk false; such a frame's CRC is not checked.
@@ -20,6 +19,7 @@ struct HostFrameRecord
 
 // The USB data-line adapter: cuts the host's 0xA1 frames, answers the handshake, puts the
 // CAN frames it is given on the bus and wraps CAN frames from the bus in 0xB1 frames.
+// It handles each frame from the host once the frame's last byte has crossed the wire.
 class DatalineAdapterSim : public QObject
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     static constexpr quint8 TxNotSent = 0;
     static constexpr quint8 TxSent = 1;
 
-    explicit DatalineAdapterSim(PtyEndpoint *line, QObject *parent = nullptr);
+    explicit DatalineAdapterSim(SimWire *wire, QObject *parent = nullptr);
 
     void setFaults(const SimFaults &faults);
     // The next count CAN frames from the host are reported not sent and dropped, as by a
@@ -42,8 +42,9 @@ public:
     // reserved bytes, DLC, eight data bytes (zero-filled).
     static QByteArray canRxData(quint32 id, const QByteArray &data);
 
-    // command: the CCP command a CRM answers, for faults limited to one command.
-    void sendCanToHost(quint32 id, const QByteArray &data, int command = FaultScope::NoCommand);
+    // command: the CCP command a CRM answers, for faults limited to one command; frames
+    // that answer none are live data. delayMs: held back that long before the wire.
+    void sendCanToHost(quint32 id, const QByteArray &data, int command = FaultScope::NoCommand, int delayMs = 0);
     void sendLineStatus(quint8 status);
     void sendRawToHost(const QByteArray &bytes);
 
@@ -52,14 +53,14 @@ signals:
     void canFromHost(quint32 id, const QByteArray &data);
 
 private:
-    void receive(const QByteArray &bytes);
+    void receive(const QByteArray &bytes, const SimWire::Crossing &crossing);
     void handleFrame(const QByteArray &frame);
     void handleCanTx(const QByteArray &frame);
     // The transmit status to report for the next CAN frame, if any.
     std::optional<quint8> nextTxStatus();
-    void sendFrame(quint8 type, const QByteArray &data, int command);
+    void sendFrame(quint8 type, const QByteArray &data, int command, int delayMs = 0);
 
-    PtyEndpoint *m_line;
+    SimWire *m_wire;
     SimFaults m_faults;
     QByteArray m_input;
     int m_refusalsLeft = 0;

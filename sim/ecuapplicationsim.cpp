@@ -227,6 +227,6 @@ void EcuApplicationSim::sendDtos()
             const quint32 address = m_odts[odt][size_t(element)];
             dto[1 + element] = char(address ? m_memory->byteAt(address) : 0);
         }
-        emit canToHost(EcuContract::CrmCanId, dto, FaultScope::NoCommand);
+        emit canToHost(EcuContract::CrmCanId, dto, FaultScope::NoCommand, 0);
     }
 }

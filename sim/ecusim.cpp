@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <cmath>
 #include <csignal>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Announce the newer variable table in the CONNECT reply."));
     const QCommandLineOption throttleOption(QStringLiteral("throttle"),
                                             QStringLiteral("Send no faster than the real line (923076 baud)."));
+    const QCommandLineOption latencyOption(QStringLiteral("usb-latency"),
+                                           QStringLiteral("Add a USB round trip of MS milliseconds (default 0)."),
+                                           QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption bootLoaderOption(QStringLiteral("boot-loader"),
                                               QStringLiteral("Start in the boot loader, as after a broken-off download."));
     const QString defaultSet = QStringLiteral(":/default_LPG_5.set");
@@ -57,8 +61,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption softwareOption(QStringLiteral("software-ver"),
                                             QStringLiteral("The ECU's SoftwareVer, raw (default: %1).").arg(defaultSoftware),
                                             QStringLiteral("N"), defaultSoftware);
-    parser.addOptions({linkOption, newTableOption, throttleOption, bootLoaderOption, setOption, hardwareOption,
-                       softwareOption});
+    parser.addOptions({linkOption, newTableOption, throttleOption, latencyOption, bootLoaderOption, setOption,
+                       hardwareOption, softwareOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -67,9 +71,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    bool latencyOk = false;
+    const double latencyMs = parser.value(latencyOption).toDouble(&latencyOk);
+    if (!latencyOk || !(latencyMs >= 0.0 && latencyMs <= 1000.0)) {
+        err << "ecusim: --usb-latency takes milliseconds from 0 to 1000\n";
+        return 1;
+    }
+
     EcuSimulator simulator;
     simulator.setNewTableEdition(parser.isSet(newTableOption));
     simulator.setThrottled(parser.isSet(throttleOption));
+    simulator.setUsbLatencyUs(int(std::lround(latencyMs * 1000.0)));
     if (!simulator.loadParamSet(parser.value(setOption))) {
         err << "ecusim: cannot read the parameter set " << parser.value(setOption) << "\n";
         return 1;

@@ -7,13 +7,15 @@
 #include "paramsetfiles.h"
 #include "ptyendpoint.h"
 #include "simlog.h"
+#include "simwire.h"
 
 #include <QFileInfo>
 
 EcuSimulator::EcuSimulator(QObject *parent)
     : QObject(parent)
     , m_line(new PtyEndpoint(this))
-    , m_adapter(new DatalineAdapterSim(m_line, this))
+    , m_wire(new SimWire(m_line, this))
+    , m_adapter(new DatalineAdapterSim(m_wire, this))
     , m_application(new EcuApplicationSim(&m_memory, this))
     , m_bootLoader(new EcuBootLoaderSim(this))
     , m_liveValues(new LiveValueGenerator(&m_memory, this))
@@ -334,6 +336,16 @@ void EcuSimulator::setThrottled(bool on)
     applyFaults();
 }
 
+void EcuSimulator::setUsbLatencyUs(int us)
+{
+    m_wire->setUsbLatencyUs(us);
+}
+
+int EcuSimulator::usbLatencyUs() const
+{
+    return m_wire->usbLatencyUs();
+}
+
 void EcuSimulator::sendLineStatus(quint8 status)
 {
     m_adapter->sendLineStatus(status);
@@ -422,5 +434,5 @@ void EcuSimulator::applyFaults()
     m_adapter->setFaults(m_faults);
     m_application->setFaults(m_faults);
     m_bootLoader->setFaults(m_faults);
-    m_line->setThrottled(m_faults.throttle);
+    m_wire->setThrottled(m_faults.throttle);
 }

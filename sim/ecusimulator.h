@@ -18,6 +18,7 @@
 
 class LiveValueGenerator;
 class PtyEndpoint;
+class SimWire;
 
 struct CanRecord
 {
@@ -120,7 +121,11 @@ public:
     // The next count CAN frames from the host get transmit status 0 and are dropped; the one
     // after them gets status 1 and goes on the bus.
     void refuseNextCanFrames(int count);
+    // Each byte takes its time on the wire (923076 baud, 10 bits a byte), both ways.
     void setThrottled(bool on);
+    // A fixed round-trip time of the USB hop, half of it on each way; 0 (the default) for none.
+    void setUsbLatencyUs(int us);
+    int usbLatencyUs() const;
 
     // Frames straight to the host, past the ECU.
     void sendLineStatus(quint8 status);
@@ -164,6 +169,7 @@ private:
     // The tool's own table of the current edition: where each variable lies.
     EcuVariables m_table;
     PtyEndpoint *m_line;
+    SimWire *m_wire;
     DatalineAdapterSim *m_adapter;
     EcuApplicationSim *m_application;
     EcuBootLoaderSim *m_bootLoader;

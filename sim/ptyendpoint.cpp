@@ -35,7 +35,6 @@ PtyEndpoint::PtyEndpoint(QObject *parent)
     m_watchTimer->setInterval(WatchIntervalMs);
     connect(m_watchTimer, &QTimer::timeout, this, &PtyEndpoint::refreshHostState);
     m_flushTimer->setSingleShot(true);
-    m_flushTimer->setTimerType(Qt::PreciseTimer);
     connect(m_flushTimer, &QTimer::timeout, this, &PtyEndpoint::flush);
 }
 
@@ -151,28 +150,16 @@ HostLineSettings PtyEndpoint::hostLineSettings() const
     return m_master >= 0 ? HostLineSettings::read(m_master) : HostLineSettings();
 }
 
-void PtyEndpoint::write(const QByteArray &bytes, int pauseMs)
+void PtyEndpoint::write(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (!canWriteToHost() || m_queuedBytes + bytes.size() > MaxQueuedBytes) {
-        drop(bytes.size());
+    if (!canWriteToHost() || m_queue.size() + bytes.size() > MaxQueuedBytes) {
+        discard(bytes.size());
         return;
     }
-    // An idle line starts afresh; unused wire time does not pile up into a burst.
-    if (m_queue.isEmpty() && (!m_throttled || lineAllowance() >= 0))
-        restartLine();
-    m_queue.append({bytes, pauseMs});
-    m_queuedBytes += bytes.size();
+    m_queue.append(bytes);
     flush();
-}
-
-void PtyEndpoint::setThrottled(bool on)
-{
-    m_throttled = on;
-    restartLine();
-    if (!m_queue.isEmpty())
-        flush();
 }
 
 quint64 PtyEndpoint::droppedBytes() const
@@ -256,79 +243,35 @@ void PtyEndpoint::flush()
         dropQueued();
         return;
     }
-    while (!m_queue.isEmpty()) {
-        Chunk &head = m_queue.first();
-        if (head.pauseMs > 0) {
-            const qint64 waited = m_sinceLastWrite.isValid() ? m_sinceLastWrite.elapsed() : head.pauseMs;
-            if (waited < head.pauseMs) {
-                scheduleFlush(int(head.pauseMs - waited));
-                return;
-            }
-            head.pauseMs = 0;
-            restartLine();
-        }
-        qint64 count = head.bytes.size();
-        if (m_throttled)
-            count = qMin(count, lineAllowance());
-        if (count <= 0) {
-            scheduleFlush(1);
-            return;
-        }
-        ssize_t written;
-        do {
-            written = ::write(m_master, head.bytes.constData(), size_t(count));
-        } while (written < 0 && errno == EINTR);
-        if (written < 0) {
-            if (errno == EAGAIN) {
-                // The host is not reading; its input buffer is full.
-                scheduleFlush(1);
-            } else {
-                dropQueued();
-            }
-            return;
-        }
-        m_lineBytes += written;
-        m_queuedBytes -= written;
-        m_sinceLastWrite.start();
-        head.bytes.remove(0, int(written));
-        if (head.bytes.isEmpty())
-            m_queue.removeFirst();
-        if (written < count) {
-            scheduleFlush(1);
-            return;
-        }
+    ssize_t written;
+    do {
+        written = ::write(m_master, m_queue.constData(), size_t(m_queue.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written < 0 && errno != EAGAIN) {
+        dropQueued();
+        return;
     }
+    if (written > 0)
+        m_queue.remove(0, int(written));
+    // The host is not reading and its input buffer is full.
+    if (!m_queue.isEmpty())
+        scheduleFlush();
 }
 
-void PtyEndpoint::scheduleFlush(int ms)
+void PtyEndpoint::scheduleFlush()
 {
-    if (!m_flushTimer->isActive() || m_flushTimer->remainingTime() > ms)
-        m_flushTimer->start(ms);
-}
-
-qint64 PtyEndpoint::lineAllowance() const
-{
-    if (!m_lineClock.isValid())
-        return 0;
-    constexpr double BytesPerNanosecond = double(WireBaud) / BitsPerByte / 1e9;
-    return qint64(double(m_lineClock.nsecsElapsed()) * BytesPerNanosecond) - m_lineBytes;
-}
-
-void PtyEndpoint::restartLine()
-{
-    m_lineClock.start();
-    m_lineBytes = 0;
+    if (!m_flushTimer->isActive())
+        m_flushTimer->start(1);
 }
 
 void PtyEndpoint::dropQueued()
 {
-    drop(m_queuedBytes);
+    discard(m_queue.size());
     m_queue.clear();
-    m_queuedBytes = 0;
     m_flushTimer->stop();
 }
 
-void PtyEndpoint::drop(qint64 count)
+void PtyEndpoint::discard(qint64 count)
 {
     if (count <= 0)
         return;

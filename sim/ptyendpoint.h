@@ -4,8 +4,6 @@
 #include "hostlinesettings.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,12 +17,11 @@ class QTimer;
 // reads fail with EIO meanwhile; bytes written then would be echoed back and handed to
 // the next open. So the endpoint watches the slave from a timer, keeps its read notifier
 // off while the slave is closed, and drops (and counts) what it is asked to write then.
+// It writes at once: how long bytes take on the line is SimWire's business.
 class PtyEndpoint : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int WireBaud = 923076;
-    static constexpr int BitsPerByte = 10;
     static constexpr int WatchIntervalMs = 20;
     // Output waiting for the host beyond this is dropped.
     static constexpr int MaxQueuedBytes = 1 << 20;
@@ -49,9 +46,10 @@ public:
     bool isHostOpen() const;
     HostLineSettings hostLineSettings() const;
 
-    // Queues bytes for the host; pauseMs keeps the line quiet that long before them.
-    void write(const QByteArray &bytes, int pauseMs = 0);
-    void setThrottled(bool on);
+    // Hands bytes to the host; what its full input buffer cannot take yet follows later.
+    void write(const QByteArray &bytes);
+    // Counts bytes meant for the host that never reached it.
+    void discard(qint64 count);
     quint64 droppedBytes() const;
 
 signals:
@@ -61,12 +59,6 @@ signals:
 
 private:
     enum class ReadResult { Data, Empty, HungUp };
-    struct Chunk
-    {
-        QByteArray bytes;
-        int pauseMs;
-    };
-
     void release();
     ReadResult readChunk();
     void readAvailable();
@@ -74,11 +66,8 @@ private:
     void setHostOpen(bool open);
     bool canWriteToHost() const;
     void flush();
-    void scheduleFlush(int ms);
-    qint64 lineAllowance() const;
-    void restartLine();
+    void scheduleFlush();
     void dropQueued();
-    void drop(qint64 count);
 
     int m_master = -1;
     QString m_slavePath;
@@ -87,13 +76,8 @@ private:
     QSocketNotifier *m_readNotifier = nullptr;
     QTimer *m_watchTimer;
     QTimer *m_flushTimer;
-    QList<Chunk> m_queue;
-    qint64 m_queuedBytes = 0;
+    QByteArray m_queue;
     quint64 m_dropped = 0;
-    bool m_throttled = false;
-    QElapsedTimer m_lineClock;
-    qint64 m_lineBytes = 0;
-    QElapsedTimer m_sinceLastWrite;
 };
 
 #endif // PTYENDPOINT_H

@@ -210,7 +210,7 @@ const QMap<quint32, uchar> &CCPAgreement::ecuMemMirror() const { return m_variab
 const QList<QString> &CCPAgreement::paramNameList() const { return NameLists::paramNames(); }
 const QList<QString> &CCPAgreement::daqVarList() const { return m_daq->daqVarList(); }
 const QList<quint32> &CCPAgreement::daqAddrList() const { return m_daq->daqAddrList(); }
-QTimer *CCPAgreement::commandTimer() const { return m_queue->commandTimer(); }
+MonotonicTimer *CCPAgreement::commandTimer() const { return m_queue->commandTimer(); }
 QTimer *CCPAgreement::runStateTimer() const { return m_runState->runStateTimer(); }
 QTimer *CCPAgreement::linkCheckTimer() const { return m_runState->linkCheckTimer(); }
 QTimer *CCPAgreement::portResearchTimer() const { return m_runState->portResearchTimer(); }

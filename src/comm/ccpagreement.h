@@ -5,6 +5,7 @@
 #include "ccpprotocol.h"
 #include "ecuvariables.h"
 #include "firmwaredownload.h"
+#include "monotonictimer.h"
 #include "runstatemachine.h"
 
 #include <QByteArray>
@@ -128,7 +129,7 @@ public:
     const QList<QString> &paramNameList() const;
     const QList<QString> &daqVarList() const;
     const QList<quint32> &daqAddrList() const;
-    QTimer *commandTimer() const;
+    MonotonicTimer *commandTimer() const;
     QTimer *runStateTimer() const;
     QTimer *linkCheckTimer() const;
     QTimer *portResearchTimer() const;

@@ -3,17 +3,17 @@
 #include "bigendian.h"
 #include "dataprocess.h"
 #include "ecucontract.h"
+#include "monotonictimer.h"
 
 #include <QDebug>
-#include <QTimer>
 
 CcpCommandQueue::CcpCommandQueue(DataProcess *link, QObject *parent)
     : QObject(parent)
     , m_link(link)
-    , sendCmdTimer(new QTimer(this))
+    , sendCmdTimer(new MonotonicTimer(this))
 {
     sendCmdTimer->setInterval(1);
-    connect(sendCmdTimer, &QTimer::timeout, this, &CcpCommandQueue::sendCmdListData);
+    connect(sendCmdTimer, &MonotonicTimer::timeout, this, &CcpCommandQueue::sendCmdListData);
     sendCmdTimer->start();
 }
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 class DataProcess;
-class QTimer;
+class MonotonicTimer;
 
 // One queued CCP command.
 struct CmdItem
@@ -77,7 +77,7 @@ public:
     bool isEmpty() const { return CmdQueue.isEmpty(); }
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
     quint32 commandCounter() const { return m_cmdCounter; }
-    QTimer *commandTimer() const { return sendCmdTimer; }
+    MonotonicTimer *commandTimer() const { return sendCmdTimer; }
 
 signals:
     // The head went unanswered through every send; the queue is left as it was.
@@ -91,7 +91,8 @@ private:
     quint32 m_cmdCounter = 0;
     QList<CmdItem> CmdQueue;
     bool m_connected = false;
-    QTimer *sendCmdTimer;
+    // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.
+    MonotonicTimer *sendCmdTimer;
     quint32 m_progressStart = 0;
     quint32 m_progressEnd = 0;
     QElapsedTimer m_lastCrmTime; // invalid until the first reply

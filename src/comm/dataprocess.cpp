@@ -44,7 +44,7 @@ void DataProcess::HMsendData(QByteArray payload)
     const QByteArray frame = DatalineFrame::build(DatalineFrame::StartToAdapter, payload);
     qDebug() << "HMsendData" << frame.toHex();
     if (m_port->error() == QSerialPort::NoError)
-        m_port->write(frame);
+        writeNow(frame);
     else
         qDebug() << "serial port error, not sent:" << m_port->error();
 }
@@ -70,7 +70,14 @@ void DataProcess::sendCanFrame(QByteArray cro)
 void DataProcess::writeRaw(QByteArray frame)
 {
     if (m_port->isOpen())
-        m_port->write(frame);
+        writeNow(frame);
+}
+
+void DataProcess::writeNow(const QByteArray &frame)
+{
+    // QSerialPort would hand the bytes to the device only on the next turn of the event loop.
+    m_port->write(frame);
+    m_port->flush();
 }
 
 void DataProcess::readData()

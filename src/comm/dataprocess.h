@@ -58,6 +58,7 @@ public slots:
 
 private:
     void applyLineSettings(const QString &description);
+    void writeNow(const QByteArray &frame);
     void cutFrames();
     bool portHungUp() const;
 

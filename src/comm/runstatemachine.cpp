@@ -4,6 +4,7 @@
 #include "daqlist.h"
 #include "dataprocess.h"
 #include "ecuvariables.h"
+#include "monotonictimer.h"
 
 #include <QDebug>
 #include <QTimer>

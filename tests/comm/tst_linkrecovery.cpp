@@ -109,6 +109,10 @@ void TestLinkRecovery::silentEcu()
 
     CCPAgreement ccp;
     StateRecorder recorder(&ccp);
+    // Timed where they are sent: the simulator sees a CONNECT after a reopening only once
+    // it has noticed the port open again, up to its watch interval later.
+    QList<qint64> linkChecks;
+    connect(ccp.linkCheckTimer(), &QTimer::timeout, this, [&] { linkChecks.append(clock.elapsed()); });
     QVERIFY(waitUntil([&] { return ccp.getSoftRunState() == EcuNotAnswering; }, 10000));
     // The give-up in between is not announced.
     QCOMPARE(recorder.states, (QList<int>{DatalineHandshake, EcuConnect, EcuNotAnswering}));

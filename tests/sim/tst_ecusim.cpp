@@ -3,12 +3,30 @@
 #include "ecucontract.h"
 #include "simhostport.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+namespace {
+// Starts the program and returns its first line, or an empty text when none comes.
+QString startServing(QProcess &ecusim, const QStringList &arguments)
+{
+    ecusim.start(QStringLiteral(ECUSIM_PATH), arguments);
+    if (!ecusim.waitForStarted() || !QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000))
+        return QString();
+    return QString::fromLocal8Bit(ecusim.readLine());
+}
+
+QByteArray connectCro(quint8 counter)
+{
+    return SimHostPort::cro(0x01, counter,
+                            SimHostPort::bytes({EcuContract::StationAddress & 0xFF, EcuContract::StationAddress >> 8}));
+}
+} // namespace
 
 class TestEcusim : public QObject
 {
@@ -17,6 +35,9 @@ class TestEcusim : public QObject
 private slots:
     void servesUntilSignalled_data();
     void servesUntilSignalled();
+    void usbLatencyOption();
+    void badUsbLatencyRefused_data();
+    void badUsbLatencyRefused();
 };
 
 void TestEcusim::servesUntilSignalled_data()
@@ -40,16 +61,12 @@ void TestEcusim::servesUntilSignalled()
     if (bootLoader)
         arguments.append(QStringLiteral("--boot-loader"));
     QProcess ecusim;
-    ecusim.start(QStringLiteral(ECUSIM_PATH), arguments);
-    QVERIFY(ecusim.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return ecusim.canReadLine(); }, 5000));
-    QCOMPARE(QString::fromLocal8Bit(ecusim.readLine()), QStringLiteral("ecusim: data line at %1\n").arg(link));
+    QCOMPARE(startServing(ecusim, arguments), QStringLiteral("ecusim: data line at %1\n").arg(link));
     QVERIFY(QFileInfo(link).isSymLink());
 
     SimHostPort host;
     QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
-    const QByteArray connect = SimHostPort::cro(0x01, 0x21, SimHostPort::bytes({EcuContract::StationAddress & 0xFF,
-                                                                               EcuContract::StationAddress >> 8}));
+    const QByteArray connect = connectCro(0x21);
     QByteArray crm;
     if (bootLoader) {
         QVERIFY(host.bootRequest(connect, &crm));
@@ -66,6 +83,50 @@ void TestEcusim::servesUntilSignalled()
     QCOMPARE(ecusim.exitCode(), 0);
     QVERIFY(ecusim.readAllStandardOutput().isEmpty());
     QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+// The program's USB round trip holds up every reply.
+void TestEcusim::usbLatencyOption()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("dataline"));
+    QProcess ecusim;
+    QVERIFY(!startServing(ecusim, {QStringLiteral("--link"), link, QStringLiteral("--usb-latency"), QStringLiteral("2.5")})
+                 .isEmpty());
+
+    SimHostPort host;
+    QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray crm;
+    QVERIFY(host.request(connectCro(0x05), &crm));
+    QVERIFY2(clock.nsecsElapsed() >= 2500000, qPrintable(QString::number(clock.nsecsElapsed())));
+    host.close();
+
+    QCOMPARE(::kill(pid_t(ecusim.processId()), SIGTERM), 0);
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitCode(), 0);
+}
+
+void TestEcusim::badUsbLatencyRefused_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("negative") << QStringLiteral("-1");
+    QTest::newRow("not a number") << QStringLiteral("fast");
+    QTest::newRow("beyond a second") << QStringLiteral("1000.5");
+}
+
+void TestEcusim::badUsbLatencyRefused()
+{
+    QFETCH(QString, value);
+    QProcess ecusim;
+    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--usb-latency"), value});
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ecusim.exitCode(), 1);
+    QVERIFY(ecusim.readAllStandardError().contains("--usb-latency"));
+    QVERIFY(ecusim.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEcusim)

@@ -1,0 +1,127 @@
+#include "monotonictimer.h"
+
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 NsPerMs = 1000000;
+constexpr qint64 NsPerSecond = 1000000000;
+
+timespec toTimespec(qint64 ns)
+{
+    return {time_t(ns / NsPerSecond), long(ns % NsPerSecond)};
+}
+} // namespace
+
+MonotonicTimer::MonotonicTimer(QObject *parent)
+    : QObject(parent)
+{
+    m_fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_fd < 0) {
+        qDebug() << "timerfd unavailable, using a Qt timer:" << std::strerror(errno);
+        m_fallback.setTimerType(Qt::PreciseTimer);
+        connect(&m_fallback, &QTimer::timeout, this, &MonotonicTimer::expire);
+        return;
+    }
+    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    m_notifier->setEnabled(false);
+    connect(m_notifier, &QSocketNotifier::activated, this, &MonotonicTimer::expire);
+}
+
+MonotonicTimer::~MonotonicTimer()
+{
+    // The notifier must not outlive the descriptor it watches.
+    delete m_notifier;
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 MonotonicTimer::now()
+{
+    timespec ts;
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * NsPerSecond + ts.tv_nsec;
+}
+
+void MonotonicTimer::setInterval(int ms)
+{
+    m_intervalMs = qMax(1, ms);
+}
+
+int MonotonicTimer::interval() const
+{
+    return m_intervalMs;
+}
+
+bool MonotonicTimer::isActive() const
+{
+    return m_active;
+}
+
+void MonotonicTimer::start()
+{
+    m_singleShot = false;
+    const qint64 period = m_intervalMs * NsPerMs;
+    arm(period, period, false);
+}
+
+void MonotonicTimer::start(int ms)
+{
+    setInterval(ms);
+    start();
+}
+
+void MonotonicTimer::startAt(qint64 deadlineNs)
+{
+    m_singleShot = true;
+    // Zero would disarm the timerfd.
+    arm(qMax<qint64>(deadlineNs, 1), 0, true);
+}
+
+void MonotonicTimer::stop()
+{
+    m_active = false;
+    if (m_fd < 0) {
+        m_fallback.stop();
+        return;
+    }
+    const itimerspec off {};
+    ::timerfd_settime(m_fd, 0, &off, nullptr);
+    m_notifier->setEnabled(false);
+}
+
+void MonotonicTimer::arm(qint64 firstNs, qint64 periodNs, bool absolute)
+{
+    m_active = true;
+    if (m_fd < 0) {
+        const qint64 waitNs = absolute ? firstNs - now() : firstNs;
+        m_fallback.setSingleShot(periodNs == 0);
+        m_fallback.start(int(qMax<qint64>(0, (waitNs + NsPerMs - 1) / NsPerMs)));
+        return;
+    }
+    const itimerspec spec {toTimespec(periodNs), toTimespec(firstNs)};
+    // Setting the timer also clears an expiry that is still unread.
+    ::timerfd_settime(m_fd, absolute ? TFD_TIMER_ABSTIME : 0, &spec, nullptr);
+    m_notifier->setEnabled(true);
+}
+
+void MonotonicTimer::expire()
+{
+    if (m_fd >= 0) {
+        quint64 expiries = 0;
+        // Nothing to read: the timer was set again since it became readable.
+        if (::read(m_fd, &expiries, sizeof expiries) != ssize_t(sizeof expiries))
+            return;
+    }
+    if (!m_active)
+        return;
+    if (m_singleShot)
+        stop();
+    emit timeout();
+}

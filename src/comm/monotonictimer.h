@@ -1,0 +1,52 @@
+#ifndef MONOTONICTIMER_H
+#define MONOTONICTIMER_H
+
+#include <QObject>
+#include <QTimer>
+
+class QSocketNotifier;
+
+// A timer on the kernel's monotonic clock, for waits finer than Qt's timers keep: Qt rounds
+// every timer wait up to whole milliseconds, so a 1 ms QTimer comes every 1.1 to 1.6 ms.
+// Here the kernel holds the deadline (a timerfd) and the event loop only watches the
+// descriptor, so a repeating timer stays on its grid and a late turn of the loop never
+// shifts the next timeout. Expiries the loop missed are not made up: one timeout per turn.
+class MonotonicTimer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MonotonicTimer(QObject *parent = nullptr);
+    ~MonotonicTimer() override;
+
+    // The clock, in nanoseconds (CLOCK_MONOTONIC, as QElapsedTimer uses).
+    static qint64 now();
+
+    // At least 1 ms.
+    void setInterval(int ms);
+    int interval() const;
+    bool isActive() const;
+
+    // Repeats every interval, the first timeout one interval from now.
+    void start();
+    void start(int ms);
+    // Once, when the clock reaches deadlineNs; a deadline already past fires on the next turn.
+    void startAt(qint64 deadlineNs);
+    void stop();
+
+signals:
+    void timeout();
+
+private:
+    void arm(qint64 firstNs, qint64 periodNs, bool absolute);
+    void expire();
+
+    int m_fd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    // Only when the kernel gives no timerfd: a Qt timer, millisecond-rounded but working.
+    QTimer m_fallback;
+    int m_intervalMs = 1;
+    bool m_active = false;
+    bool m_singleShot = false;
+};
+
+#endif // MONOTONICTIMER_H
