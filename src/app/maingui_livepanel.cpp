@@ -89,6 +89,12 @@ QString decimal(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+void showValueRow(const LiveValueRow &row, int raw, Ui_MainGUI *ui)
+{
+    const int value = raw - row.zero;
+    (ui->*row.label)->setText(row.decimals < 0 ? QString::number(value) : decimal(value * row.factor, row.decimals));
+}
+
 // Microseconds as milliseconds, right-aligned to five characters.
 QString injectionTime(int microseconds)
 {
@@ -116,10 +122,8 @@ void MainGUI::rightGUIUpdataTimer1To()
 {
     if (!m_livePanelValid)
         return;
-    for (const LiveValueRow &row : SecondTimerRows) {
-        const int raw = pollLiveValue(QLatin1String(row.name)) - row.zero;
-        (ui->*row.label)->setText(row.decimals < 0 ? QString::number(raw) : decimal(raw * row.factor, row.decimals));
-    }
+    for (const LiveValueRow &row : SecondTimerRows)
+        showValueRow(row, pollLiveValue(QLatin1String(row.name)), ui);
     const QString adaptation = QStringLiteral("OBD_Adaptive_Value");
     ui->r_OBDAdaptive_txt->setText(pollLiveValue(adaptation) == 0
                                        ? NotAvailable
@@ -170,10 +174,8 @@ void MainGUI::rightGUIUpdataTimerTo()
     }
     m_livePanelValid = true;
 
-    for (const LiveValueRow &row : FirstTimerRows) {
-        const int raw = pollLiveValue(QLatin1String(row.name)) - row.zero;
-        (ui->*row.label)->setText(row.decimals < 0 ? QString::number(raw) : decimal(raw * row.factor, row.decimals));
-    }
+    for (const LiveValueRow &row : FirstTimerRows)
+        showValueRow(row, pollLiveValue(QLatin1String(row.name)), ui);
     const QString sensorTypeName = QStringLiteral("O2_Senser_Type_C");
     m_ccp->addPollingOneVar(sensorTypeName);
     const int obdState = pollLiveValue(QStringLiteral("OBD_State"));

@@ -40,6 +40,8 @@ private slots:
     void gasLevelSteps_data();
     void gasLevelSteps();
     void lowGasAnimation();
+    void flashDisplayWhenDriven_data();
+    void flashDisplayWhenDriven();
     void injectionRows();
     void gasButtonShortPress();
     void gasButtonHeld();
@@ -401,6 +403,42 @@ void TestLivePanel::lowGasAnimation()
     QVERIFY(m_sim->setVariable("SwitchPresMeter", 128));
     QVERIFY(waitUntil([&] { return !animation->isActive(); }, ValueWaitMs));
     QCOMPARE(shownGasLevel(), 3);
+}
+
+// Nothing starts the flash display; started, it alternates between no lamp
+// and level 5, which variant 0 shows half a second late.
+void TestLivePanel::flashDisplayWhenDriven_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<bool>("delayed");
+    QTest::newRow("variant 0") << 192u << true;
+    QTest::newRow("variant 1") << 208u << false;
+}
+
+void TestLivePanel::flashDisplayWhenDriven()
+{
+    QFETCH(quint32, code);
+    QFETCH(bool, delayed);
+    QTimer *flash = m_fixture->timer("m_gasFlashTimer");
+    QTimer *delay = m_fixture->timer("m_dalayTimer");
+    QVERIFY(m_sim->setVariable("SwitchPresMeter", 144));
+    QVERIFY(waitUntil([&] { return shownGasLevel() == 4; }, ValueWaitMs));
+    QVERIFY(m_sim->setVariable("SwitchPresMeter", code));
+    QVERIFY(waitUntil([&] { return m_fixture->window()->ccp()->getVarValue("SwitchPresMeter") == int(code); },
+                      ValueWaitMs));
+    QVERIFY(waitTicks(1));
+    QCOMPARE(shownGasLevel(), 4);
+    QVERIFY(!flash->isActive());
+
+    flash->start(1500);
+    QVERIFY(waitUntil([&] { return shownGasLevel() == 0; }, ValueWaitMs));
+    QCOMPARE(delay->isActive(), delayed);
+    QVERIFY(waitUntil([&] { return shownGasLevel() == 5; }, ValueWaitMs));
+    QVERIFY(!delay->isActive());
+    flash->stop();
+    // A level code stops it again.
+    QVERIFY(m_sim->setVariable("SwitchPresMeter", 112));
+    QVERIFY(waitUntil([&] { return shownGasLevel() == 2; }, ValueWaitMs));
 }
 
 // Four cylinders at start-up: rows 1 to 4 show their times, 5 to 8 rest.
