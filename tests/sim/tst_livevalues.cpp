@@ -17,6 +17,13 @@ constexpr quint32 Bank1ShortTrim = EcuContract::MemoryStart + 0xc0;
 constexpr quint32 LiveRegionStart = EcuContract::MemoryStart + 0x10;
 constexpr int LiveRegionSize = 0x1dc - 0x10;
 
+void addEditionRows()
+{
+    QTest::addColumn<bool>("newEdition");
+    QTest::newRow("older table") << false;
+    QTest::newRow("newer table") << true;
+}
+
 quint32 valueAt(const EcuMemory &memory, quint32 address, int count)
 {
     quint32 value = 0;
@@ -45,9 +52,7 @@ private slots:
 
 void TestLiveValues::idleValuesInRange_data()
 {
-    QTest::addColumn<bool>("newEdition");
-    QTest::newRow("older table") << false;
-    QTest::newRow("newer table") << true;
+    addEditionRows();
 }
 
 void TestLiveValues::idleValuesInRange()
@@ -89,9 +94,7 @@ void TestLiveValues::sameTimeSameValues()
 
 void TestLiveValues::editionMovesTheRegion_data()
 {
-    QTest::addColumn<bool>("newEdition");
-    QTest::newRow("older table") << false;
-    QTest::newRow("newer table") << true;
+    addEditionRows();
 }
 
 void TestLiveValues::editionMovesTheRegion()
@@ -181,9 +184,7 @@ void TestLiveValues::shownValuesPlausible()
 // The ECU lights the gas lamp once the tool has chosen gas (1) or forced gas (3).
 void TestLiveValues::fuelLampFollowsFuelState_data()
 {
-    QTest::addColumn<bool>("newEdition");
-    QTest::newRow("older table") << false;
-    QTest::newRow("newer table") << true;
+    addEditionRows();
 }
 
 void TestLiveValues::fuelLampFollowsFuelState()
