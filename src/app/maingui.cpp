@@ -40,6 +40,7 @@ MainGUI::MainGUI(QWidget *parent)
     ui->m_gasConBtn->setIcon(QIcon(QStringLiteral(":/images/gas_button.png")));
     ui->m_GasInfo_W->hide();
     ui->m_O2emul_Group->hide();
+    setLivePanelVisible(true);
 
     // The parameter-set writer draws its filler bytes from std::rand.
     const QTime now = QTime::currentTime();

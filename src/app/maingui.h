@@ -92,6 +92,17 @@ private slots:
     void gasLowTimerTo();
     void gasFlashTimerTo();
     void dalayTimerTo();
+    void on_m_gasConBtn_pressed();
+    void on_m_gasConBtn_released();
+    void on_m_gasConBtn_clicked();
+    void on_m_ParacorrectDelegateBtn1_clicked();
+    void on_m_ParacorrectDelegateBtn2_clicked();
+    void on_m_ParacorrectDelegateBtn3_clicked();
+    void on_m_ParacorrectDelegateBtn4_clicked();
+    void on_m_ParacorrectDelegateBtn5_clicked();
+    void on_m_ParacorrectDelegateBtn6_clicked();
+    void on_m_ParacorrectDelegateBtn7_clicked();
+    void on_m_ParacorrectDelegateBtn8_clicked();
 
     // Parameter pages.
     void m_loadParamTimerTo();
@@ -148,6 +159,44 @@ private:
 
     // Engine layout.
     void applyInjectorButtonRule();
+
+    // Live panel.
+    static constexpr int InjectorCount = 8;
+    // A lamp or injector picture nobody has drawn yet, so the first decision draws.
+    static constexpr int StateUndrawn = 100;
+    void resetLivePanel();
+    void setGasLevelLeds(int level);
+    void setLivePanelVisible(bool visible);
+    // Requests the variable for the next tick and reads what the mirror holds now.
+    int pollLiveValue(const QString &name);
+    // The panel rests: lamps off, blinking and animation stopped, resting texts.
+    void restLivePanel();
+    // False when the OBD data has been absent long enough to show "n.a.".
+    bool showTrimsAndOxygen(int obdState, int sensorType, int obdO2Voltage);
+    void showOxygenSensor(int sensorType);
+    void showFuelLamps(int fuelLedCode);
+    void takeGasLevelCode(int gasLevelCode);
+    void runGasLevelTimers();
+    void showInjectionRows();
+    // Injector n (1 to 8): its enable picture, drawn only when it changes; the
+    // parameter refresh draws it from INJn_Enable through the same state.
+    void setInjectorIcon(int injector, int state);
+    void toggleInjector(int injector);
+    bool m_livePanelValid = false;
+    int m_gasLevel = StateUndrawn;
+    bool m_obdIconShown = false;
+    int m_trimAbsentCount = 0;
+    int m_gasLedState = StateUndrawn;
+    int m_petrolLedState = StateUndrawn;
+    int m_injectorIconState[InjectorCount] = {StateUndrawn, StateUndrawn, StateUndrawn, StateUndrawn,
+                                              StateUndrawn, StateUndrawn, StateUndrawn, StateUndrawn};
+    int m_fuelLedMode = 0;
+    int m_gasLowStep = 0;
+    bool m_fastFlashPhase = false;
+    bool m_gasLowActive = false;
+    bool m_gasFlashActive = false;
+    bool m_gasFlashVariant = false;
+    bool m_gasFlashPhase = false;
 
     // Map pages.
     static constexpr int NoMap = -1;

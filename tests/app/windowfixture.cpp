@@ -5,6 +5,7 @@
 #include "ecusimulator.h"
 #include "maptestutil.h"
 #include "programcontrol.h"
+#include "runstatetestutil.h"
 #include "startup.h"
 #include "tabbarform.h"
 #include "testports.h"
@@ -85,6 +86,14 @@ bool WindowFixture::show()
 {
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool WindowFixture::buildOnline()
+{
+    if (!m_sim)
+        return false;
+    build();
+    return show() && reachOnline(*m_window->ccp(), *m_sim);
 }
 
 bool WindowFixture::insideOtherWindow(const QObject *object) const

@@ -49,6 +49,10 @@ public:
     Startup *startup() const { return m_startup.get(); }
     // Shows the window and waits until it is on screen.
     bool show();
+    // Builds and shows the window against the simulator and waits until the
+    // link is Online with DAQ running; the simulator's values set before are
+    // what the window uploads.
+    bool buildOnline();
 
     MainGUI *window() const { return m_window.get(); }
     EcuSimulator *simulator() const { return m_sim.get(); }

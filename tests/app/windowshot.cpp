@@ -1,6 +1,7 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
-// screen per main page and per parameter page (scripts/screenshot-window runs
+// live panel once it shows the ECU's values, and one of the screen per main
+// page and per parameter page (scripts/screenshot-window runs
 // this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -75,11 +77,21 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "windowshot: the link is not Online (state "
                             << int(window->ccp()->getSoftRunState()) << ")\n";
 
+    // The live panel shows the ECU's values from its second tick on.
+    const auto *speed = window->findChild<QLabel *>(QStringLiteral("r_Speed_txt"));
+    for (int waited = 0; waited < 10000 && (speed->text() == QLatin1String("0") || speed->text() == QLatin1String("n.a."));
+         waited += 100)
+        settle(100);
+    settle(1000);
+    const QString panelPath = folder.filePath(QStringLiteral("%1-livepanel.png").arg(prefix));
+    bool panelWritten = window->findChild<QWidget *>(QStringLiteral("RightGUI"))->grab().save(panelPath);
+    QTextStream(panelWritten ? stdout : stderr) << (panelWritten ? "" : "windowshot: cannot write ") << panelPath << '\n';
+
     auto *mainBar = window->findChild<TabBarForm *>(QStringLiteral("m_mainTabBar"));
     auto *paraBar = window->findChild<TabBarForm *>(QStringLiteral("m_paraTabBar"));
     auto *mainTab = window->findChild<QStackedWidget *>(QStringLiteral("MainTab"));
     auto *paraTab = window->findChild<QStackedWidget *>(QStringLiteral("tabWidget"));
-    bool written = true;
+    bool written = panelWritten;
     // The correction-curve and scope pages are turned to although their tabs stay hidden.
     for (int page = 0; page < mainTab->count(); ++page) {
         turnTo(mainBar, page);

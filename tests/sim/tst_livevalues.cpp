@@ -17,6 +17,13 @@ constexpr quint32 Bank1ShortTrim = EcuContract::MemoryStart + 0xc0;
 constexpr quint32 LiveRegionStart = EcuContract::MemoryStart + 0x10;
 constexpr int LiveRegionSize = 0x1dc - 0x10;
 
+void addEditionRows()
+{
+    QTest::addColumn<bool>("newEdition");
+    QTest::newRow("older table") << false;
+    QTest::newRow("newer table") << true;
+}
+
 quint32 valueAt(const EcuMemory &memory, quint32 address, int count)
 {
     quint32 value = 0;
@@ -37,13 +44,15 @@ private slots:
     void editionMovesTheRegion_data();
     void editionMovesTheRegion();
     void simulatorMovesValuesUntilStopped();
+    void shownValuesPlausible_data();
+    void shownValuesPlausible();
+    void fuelLampFollowsFuelState_data();
+    void fuelLampFollowsFuelState();
 };
 
 void TestLiveValues::idleValuesInRange_data()
 {
-    QTest::addColumn<bool>("newEdition");
-    QTest::newRow("older table") << false;
-    QTest::newRow("newer table") << true;
+    addEditionRows();
 }
 
 void TestLiveValues::idleValuesInRange()
@@ -85,9 +94,7 @@ void TestLiveValues::sameTimeSameValues()
 
 void TestLiveValues::editionMovesTheRegion_data()
 {
-    QTest::addColumn<bool>("newEdition");
-    QTest::newRow("older table") << false;
-    QTest::newRow("newer table") << true;
+    addEditionRows();
 }
 
 void TestLiveValues::editionMovesTheRegion()
@@ -109,6 +116,87 @@ void TestLiveValues::simulatorMovesValuesUntilStopped()
     QTRY_VERIFY(sim.memory(LiveRegionStart, LiveRegionSize) != before);
     sim.setLiveValuesRunning(false);
     QVERIFY(!sim.liveValuesRunning());
+}
+
+// Every value the live panel shows, read by name in the units the panel shows it,
+// over a minute of idling in both table editions.
+void TestLiveValues::shownValuesPlausible_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("offset"); // byte offset of an array element; -1: the whole variable
+    QTest::addColumn<double>("zero"); // raw value that means 0 in the shown unit
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    QTest::newRow("speed") << "Eng_EngCircleAver_Speed" << -1 << 0.0 << 1.0 << 700.0 << 900.0;
+    QTest::newRow("manifold") << "Map_Pressure" << -1 << 0.0 << 0.01 << 0.2 << 0.6;
+    QTest::newRow("OBD manifold") << "OBD_MAP_S" << -1 << 0.0 << 0.01 << 0.2 << 0.6;
+    QTest::newRow("gas pressure") << "Gas_Pressure" << -1 << 0.0 << 0.01 << 1.1 << 1.6;
+    QTest::newRow("gas pressure difference") << "Gas_Pressure_Diff" << -1 << 0.0 << 0.01 << 0.8 << 1.3;
+    QTest::newRow("gas temperature") << "Gas_Temp" << -1 << 0.0 << 1.0 << 10.0 << 40.0;
+    QTest::newRow("coolant") << "Coolant_Temp" << -1 << 0.0 << 1.0 << 35.0 << 95.0;
+    QTest::newRow("board") << "Board_Temp" << -1 << 0.0 << 1.0 << 25.0 << 45.0;
+    QTest::newRow("battery") << "ADInput_VBat_u16" << -1 << 0.0 << 0.00585 << 12.0 << 14.0;
+    for (const char *trim : {"Bank1_ShortTrim", "Bank1_LongTrim", "Bank2_ShortTrim", "Bank2_LongTrim"})
+        QTest::newRow(trim) << trim << -1 << 128.0 << 0.78125 << -10.0 << 10.0;
+    QTest::newRow("OBD oxygen") << "OBD_O2_Voltage" << -1 << 0.0 << 0.001 << 0.05 << 0.85;
+    QTest::newRow("oxygen out") << "ADInput_O2Out_u16" << -1 << 0.0 << 0.001 << 0.05 << 0.85;
+    QTest::newRow("oxygen in") << "ADInput_O2In_u16" << -1 << 0.0 << 0.001 << 2.0 << 3.0;
+    QTest::newRow("gas-level sender") << "GasPresMeterLev" << -1 << 0.0 << 1.0 << 2000.0 << 3000.0;
+    QTest::newRow("gas-level input") << "ADInput_PresMeter_u16" << -1 << 0.0 << 5.0 / 4095.0 << 0.5 << 4.5;
+    QTest::newRow("petrol time") << "Inj_Oil_Time_New" << -1 << 0.0 << 0.001 << 2.0 << 4.0;
+    QTest::newRow("gas time") << "Inj_Gas_Time_New" << -1 << 0.0 << 0.001 << 2.5 << 4.5;
+    for (int cylinder = 0; cylinder < 8; ++cylinder) {
+        QTest::addRow("petrol time %d", cylinder + 1) << "Inj_Oil_Time" << 2 * cylinder << 0.0 << 0.001 << 2.0 << 4.0;
+        QTest::addRow("gas time %d", cylinder + 1) << "Inj_Gas_Time" << 2 * cylinder << 0.0 << 0.001 << 2.5 << 4.5;
+    }
+    QTest::newRow("advance") << "Crank_Angle_Adv_Used" << -1 << 600.0 << 0.01 << 5.0 << 20.0;
+    QTest::newRow("OBD adaptation") << "OBD_Adaptive_Value" << -1 << 200.0 << 1.0 << 1.0 << 10.0;
+    // Level 1 to 5.
+    QTest::newRow("gas-level lamps") << "SwitchPresMeter" << -1 << 0.0 << 1.0 << 96.0 << 160.0;
+}
+
+void TestLiveValues::shownValuesPlausible()
+{
+    QFETCH(QString, name);
+    QFETCH(int, offset);
+    QFETCH(double, zero);
+    QFETCH(double, factor);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    for (const bool newEdition : {false, true}) {
+        EcuSimulator sim;
+        sim.setLiveValuesRunning(false);
+        sim.setNewTableEdition(newEdition);
+        EcuMemory memory;
+        for (qint64 ms = 0; ms <= 60 * 1000; ms += 730) {
+            LiveValueGenerator::writeValues(&memory, newEdition, ms);
+            sim.setMemory(EcuContract::MemoryStart, memory.read(EcuContract::MemoryStart, EcuContract::MemorySize));
+            const quint32 raw = offset < 0 ? sim.variable(name) : sim.variable(name, offset, 2);
+            const double shown = (double(raw) - zero) * factor;
+            QVERIFY2(shown >= low && shown <= high,
+                     qPrintable(QStringLiteral("%1 at %2 ms: %3").arg(name).arg(ms).arg(shown)));
+        }
+    }
+}
+
+// The ECU lights the gas lamp once the tool has chosen gas (1) or forced gas (3).
+void TestLiveValues::fuelLampFollowsFuelState_data()
+{
+    addEditionRows();
+}
+
+void TestLiveValues::fuelLampFollowsFuelState()
+{
+    QFETCH(bool, newEdition);
+    EcuSimulator sim;
+    sim.setNewTableEdition(newEdition);
+    QTRY_COMPARE(sim.variable("SwitchIndLed"), 16u);
+    for (const quint32 fuel : {1u, 0u, 3u}) {
+        QVERIFY(sim.setVariable("Fuel_State", fuel));
+        QTRY_COMPARE(sim.variable("SwitchIndLed"), fuel == 0 ? 16u : 32u);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLiveValues)
