@@ -32,3 +32,7 @@ void MainGUI::gasFlashTimerTo()
 void MainGUI::dalayTimerTo()
 {
 }
+
+void MainGUI::resetLivePanel()
+{
+}
