@@ -63,8 +63,8 @@ const QStringList ObdWidgets = {
 
 struct Family
 {
+    QString mark; // empty: none of the marks
     QStringList shown;
-    QStringList hidden;
     SpeedList speeds;
     QStringList railTypes;
     QStringList cylinders;
@@ -72,69 +72,28 @@ struct Family
     QStringList sensors;
 };
 
+// What each hardware family offers; the family fields it does not show are hidden.
+const QList<Family> Families = {
+    {"1.", SequentialRow, ObdSpeeds, BaseRailTypes + FamilyOneRailTypes, FourCylinders, BaseEngines, BaseSensors},
+    {"2.", {}, CoilSpeeds, BaseRailTypes, FourCylinders, BaseEngines, BaseSensors},
+    {"8.", O2Row + Cylinders5to8, EightSpeeds, BaseRailTypes, EightCylinders,
+     BaseEngines + QStringList{"标准混喷", "增压混喷"}, BaseSensors},
+    {"9.", O2Row + Cylinders5to8 + DirectInjection, EightSpeeds, BaseRailTypes, EightCylinders,
+     BaseEngines + QStringList{"标准直喷", "增压直喷", "D4-S"}, RailSensors},
+    {"5.", O2Row + InjectorDrive, CrankSpeeds, BaseRailTypes, FourCylinders, BaseEngines, BaseSensors},
+    {"3.", O2Row, CrankSpeeds, BaseRailTypes, FourCylinders, BaseEngines, BaseSensors},
+    {"", O2Row + DirectInjection + InjectorDrive, CrankSpeeds, BaseRailTypes, FourCylinders,
+     BaseEngines + QStringList{"标准直喷", "增压直喷"}, RailSensors},
+};
+const QStringList FamilyFields = O2Row + Cylinders5to8 + DirectInjection + InjectorDrive + SequentialRow;
+
 Family familyOf(const QString &mark)
 {
-    const QStringList all = O2Row + Cylinders5to8 + DirectInjection + InjectorDrive + SequentialRow;
-    auto rest = [&all](const QStringList &shown) {
-        QStringList hidden;
-        for (const QString &name : all) {
-            if (!shown.contains(name))
-                hidden << name;
-        }
-        return hidden;
-    };
-    Family f;
-    if (mark == "1.") {
-        f.shown = SequentialRow;
-        f.speeds = ObdSpeeds;
-        f.railTypes = BaseRailTypes + FamilyOneRailTypes;
-        f.cylinders = FourCylinders;
-        f.engines = BaseEngines;
-        f.sensors = BaseSensors;
-    } else if (mark == "2.") {
-        f.speeds = CoilSpeeds;
-        f.railTypes = BaseRailTypes;
-        f.cylinders = FourCylinders;
-        f.engines = BaseEngines;
-        f.sensors = BaseSensors;
-    } else if (mark == "8.") {
-        f.shown = O2Row + Cylinders5to8;
-        f.speeds = EightSpeeds;
-        f.railTypes = BaseRailTypes;
-        f.cylinders = EightCylinders;
-        f.engines = BaseEngines + QStringList{"标准混喷", "增压混喷"};
-        f.sensors = BaseSensors;
-    } else if (mark == "9.") {
-        f.shown = O2Row + Cylinders5to8 + DirectInjection;
-        f.speeds = EightSpeeds;
-        f.railTypes = BaseRailTypes;
-        f.cylinders = EightCylinders;
-        f.engines = BaseEngines + QStringList{"标准直喷", "增压直喷", "D4-S"};
-        f.sensors = RailSensors;
-    } else if (mark == "5.") {
-        f.shown = O2Row + InjectorDrive;
-        f.speeds = CrankSpeeds;
-        f.railTypes = BaseRailTypes;
-        f.cylinders = FourCylinders;
-        f.engines = BaseEngines;
-        f.sensors = BaseSensors;
-    } else if (mark == "3.") {
-        f.shown = O2Row;
-        f.speeds = CrankSpeeds;
-        f.railTypes = BaseRailTypes;
-        f.cylinders = FourCylinders;
-        f.engines = BaseEngines;
-        f.sensors = BaseSensors;
-    } else {
-        f.shown = O2Row + DirectInjection + InjectorDrive;
-        f.speeds = CrankSpeeds;
-        f.railTypes = BaseRailTypes;
-        f.cylinders = FourCylinders;
-        f.engines = BaseEngines + QStringList{"标准直喷", "增压直喷"};
-        f.sensors = RailSensors;
+    for (const Family &family : Families) {
+        if (family.mark == mark)
+            return family;
     }
-    f.hidden = rest(f.shown);
-    return f;
+    return {};
 }
 
 QStringList itemTexts(const QComboBox *box)
@@ -304,7 +263,7 @@ void TestVersionOptions::versions()
              (QStringList{"1050(5V)", "90欧姆", "非标准", "非标准反向"}));
     QCOMPARE(itemTexts(widget<QComboBox>("m_ParafuelInjectType")), (QStringList{"顺序喷射", "提前1缸", "提前2缸"}));
 
-    for (const QString &name : expected.shown + AlwaysShown + expected.hidden + AlwaysHidden) {
+    for (const QString &name : FamilyFields + AlwaysShown + AlwaysHidden) {
         const QWidget *field = m_fixture->find<QWidget>(name);
         QVERIFY2(field, qPrintable(name));
         const bool shouldShow = expected.shown.contains(name) || AlwaysShown.contains(name);
