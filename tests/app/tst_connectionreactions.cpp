@@ -218,15 +218,15 @@ void TestConnectionReactions::ecuNotAnsweringThenPortGone()
         QCOMPARE(reaction.refreshes, 1 + notAnswering);
     }
 
-    const int refreshes = m_log->count(QStringLiteral("refreshAllPages"));
-    const int windows = m_windows->count();
     m_fixture->simulator()->unplug();
     QVERIFY(waitForReactions(PortOpenFailed, 1, 30000));
-    const Reaction failed = m_reactions.last();
+    const int failedAt = states().indexOf(PortOpenFailed);
+    const Reaction failed = m_reactions.at(failedAt);
+    const Reaction before = m_reactions.at(failedAt - 1);
     QVERIFY(!failed.blinking);
     QCOMPARE(failed.picture, 0);
-    QCOMPARE(failed.refreshes, refreshes);
-    QCOMPARE(failed.loadingWindows, windows);
+    QCOMPARE(failed.refreshes, before.refreshes);
+    QCOMPARE(failed.loadingWindows, before.loadingWindows);
 }
 
 void TestConnectionReactions::twoOnlineInARow()
