@@ -48,6 +48,7 @@ MainGUI::MainGUI(QWidget *parent)
 
     createTimer("m_ScopeTimer");
     createMaps();
+    showVersionInfo();
     createTimers();
     m_fuelProcess = new fuelprocess(this);
 
@@ -58,14 +59,8 @@ MainGUI::MainGUI(QWidget *parent)
 
     // Cylinders 5 to 8, the second oxygen sensor and the crank emulation are
     // shown again only when the ECU's settings call for them.
-    const QList<QWidget *> hiddenAtStart = {
-        ui->scop_Inj_Oil_Time_New_ENBtn5, ui->scop_Inj_Oil_Time_New_ENBtn6, ui->scop_Inj_Oil_Time_New_ENBtn7,
-        ui->scop_Inj_Oil_Time_New_ENBtn8, ui->r_petrolTimeN5, ui->r_petrolTimeN6, ui->r_petrolTimeN7,
-        ui->r_petrolTimeN8, ui->scop_Inj_Gas_Time_New_ENBtn5, ui->scop_Inj_Gas_Time_New_ENBtn6,
-        ui->scop_Inj_Gas_Time_New_ENBtn7, ui->scop_Inj_Gas_Time_New_ENBtn8, ui->m_ParacorrectDelegateBtn5,
-        ui->m_ParacorrectDelegateBtn6, ui->m_ParacorrectDelegateBtn7, ui->m_ParacorrectDelegateBtn8,
-        ui->r_gasTimeN5, ui->r_gasTimeN6, ui->r_gasTimeN7, ui->r_gasTimeN8, ui->r_O2OutVol_txt,
-        ui->r_O2InVol_Btn_5, ui->label_56, ui->groupBox_3, ui->CrankTimeLab, ui->CrankTime,
+    const QList<QWidget *> hiddenAtStart = cylinder5to8Widgets() + QList<QWidget *>{
+        ui->r_O2OutVol_txt, ui->r_O2InVol_Btn_5, ui->label_56, ui->groupBox_3, ui->CrankTimeLab, ui->CrankTime,
         ui->CrankTimeLab_5, ui->CrankRateP, ui->CrankTimeLab_6, ui->CrankRateM,
     };
     for (QWidget *widget : hiddenAtStart)

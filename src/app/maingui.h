@@ -22,6 +22,7 @@ class Update;
 class fuelprocess;
 class mQToolButton;
 class mapWidget;
+class processDisplay;
 
 namespace Ui {
 class MainGUI;
@@ -156,6 +157,32 @@ private:
 
     // Page refresh: sets the widgets from the value mirror and writes nothing back.
     void refreshParameterPages();
+
+    // Connection reactions and version line.
+    // The five steps of a reload from the mirror, in their order.
+    void refreshAllPages();
+    // The version line, then the items and fields the ECU's versions allow.
+    void showVersionInfo();
+    void applyFirmwareOptions(QString hardwareVersion);
+    void applyHardwareFamily(const QString &hardwareVersion);
+    // The cylinder 5 to 8 buttons and labels of the live panel.
+    QList<QWidget *> cylinder5to8Widgets() const;
+    // Sets picture 0 (disconnected), 1 (connecting) or 2 (connected) on the link icon when it differs.
+    void showConnectIcon(int icon);
+    void setConnectBlinking(bool on);
+    // A new loading window that follows the queue; it is deleted when it closes.
+    void openLoadingWindow(const QString &title);
+    // Gas and petrol run times on the advanced page; 0 while not Online.
+    void showRunTimes();
+    // Refresh steps of later pages; empty until their pages are filled.
+    void refreshCorrectionTables();
+    void refreshMaps();
+    void refreshObdSettings();
+    quint8 m_connectPhase = 0;
+    bool m_pagesLoaded = false;
+    int m_connectIcon = 1;
+    bool m_connectBlink = false;
+    QPointer<processDisplay> m_processDisplay;
 
     // Engine layout.
     void applyInjectorButtonRule();

@@ -1,14 +1,172 @@
-// Main window: what the window does as the link's run state changes.
+// Main window: what the window does as the link's run state changes, and the reload of all pages.
 #include "maingui.h"
+#include "ui_maingui.h"
+
+#include "appfolder.h"
+#include "ccpagreement.h"
+#include "processdisplay.h"
+#include "runtimetext.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+enum ConnectIcon { IconDisconnected = 0, IconConnecting = 1, IconConnected = 2 };
+
+const char *const ConnectIconPictures[] = {
+    ":/images/Devdisconnected.png",
+    ":/images/connecting.png",
+    ":/images/Devconnect.png",
+};
+
+enum ConnectPhase : quint8 { PhaseNone = 0, PhaseHandshake = 1, PhaseEcuConnect = 2 };
+
+// The firmware download leaves the parameters to restore in its work file.
+const char RestoreFile[] = "language/lang.qml";
+
+} // namespace
 
 void MainGUI::updateECUstate()
 {
-}
-
-void MainGUI::bootloadRunStateChangedFun()
-{
+    // The signal carries no state and is not sent for every change: read it now.
+    const qint8 state = qint8(m_ccp->getSoftRunState());
+    qDebug() << "updateECUstate" << state;
+    switch (state) {
+    case DatalineHandshake:
+        m_connectPhase = PhaseHandshake;
+        setConnectBlinking(true);
+        break;
+    case EcuConnect:
+        m_connectPhase = PhaseEcuConnect;
+        setConnectBlinking(true);
+        break;
+    case DaqConfig:
+        setConnectBlinking(true);
+        break;
+    case DataInit:
+        openLoadingWindow(QCoreApplication::translate("QObject", "数据加载中"));
+        setConnectBlinking(true);
+        break;
+    case Online:
+        refreshAllPages();
+        m_pagesLoaded = true;
+        setConnectBlinking(false);
+        showConnectIcon(IconConnected);
+        break;
+    case LinkLost:
+        if (m_connectPhase == PhaseHandshake) {
+            // No data line answered.
+            setConnectBlinking(false);
+            resetLivePanel();
+            showConnectIcon(IconDisconnected);
+        } else if (m_connectPhase == PhaseEcuConnect) {
+            // The data line answered, the ECU did not.
+            setConnectBlinking(true);
+        }
+        openLoadingWindow(QCoreApplication::translate("QObject", "载入出厂设定中"));
+        // Until an ECU delivered its values the pages show what the mirror holds
+        // (the factory set loaded at start).
+        if (!m_pagesLoaded)
+            refreshAllPages();
+        break;
+    case PortOpenFailed:
+        setConnectBlinking(false);
+        showConnectIcon(IconDisconnected);
+        break;
+    case EcuNotAnswering:
+        setConnectBlinking(true);
+        refreshAllPages();
+        break;
+    default:
+        setConnectBlinking(false);
+        showConnectIcon(IconDisconnected);
+        break;
+    }
 }
 
 void MainGUI::ConnectInfoTimerTo()
 {
+    m_connectBlink = !m_connectBlink;
+    showConnectIcon(m_connectBlink ? IconConnecting : IconConnected);
+}
+
+void MainGUI::showConnectIcon(int icon)
+{
+    if (icon == m_connectIcon)
+        return;
+    ui->ConnectInfo_dispaly->setIcon(QIcon(QString::fromLatin1(ConnectIconPictures[icon])));
+    m_connectIcon = icon;
+}
+
+void MainGUI::setConnectBlinking(bool on)
+{
+    if (on)
+        m_ConnectInfoTimer->start();
+    else
+        m_ConnectInfoTimer->stop();
+}
+
+void MainGUI::openLoadingWindow(const QString &title)
+{
+    auto *window = new processDisplay(this, m_ccp);
+    // Still a window of its own, but it ends with this one: it reads the link, which does.
+    window->setParent(this, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    window->show();
+    m_processDisplay = window;
+}
+
+void MainGUI::refreshAllPages()
+{
+    qDebug() << "refreshAllPages";
+    // The version step refills the lists whose current items the parameter refresh chooses.
+    showVersionInfo();
+    refreshParameterPages();
+    refreshCorrectionTables();
+    refreshMaps();
+    refreshObdSettings();
+}
+
+// Runs only after a download that asked for a restore; the update dialog asks for none.
+void MainGUI::bootloadRunStateChangedFun()
+{
+    const QString file = AppFolder::filePath(QString::fromLatin1(RestoreFile));
+    switch (m_ccp->getBootloadRunState()) {
+    case RestoreAll:
+        m_ccp->loadParamSet(file);
+        openLoadingWindow(tr("载入设定中"));
+        refreshAllPages();
+        break;
+    case RestoreRunTimes:
+        m_ccp->loadParamSet(file, QStringLiteral("Gas_Run_Time"));
+        m_ccp->loadParamSet(file, QStringLiteral("Fuel_Run_Time"));
+        showRunTimes();
+        break;
+    default:
+        break;
+    }
+    m_ccp->bootloadChangeRunState();
+    QFile::remove(file);
+}
+
+void MainGUI::showRunTimes()
+{
+    const bool online = m_ccp->getSoftRunState() == Online;
+    const struct
+    {
+        const char *variable;
+        QLabel *label;
+    } runTimes[] = {
+        {"Gas_Run_Time", ui->m_GasRunTime_Txt},
+        {"Fuel_Run_Time", ui->m_OilRunTime_Txt},
+    };
+    for (const auto &runTime : runTimes) {
+        // A 4-byte count of seconds: unsigned, whatever the int that carries it says.
+        const quint32 seconds = online ? quint32(m_ccp->getVarValue(QString::fromLatin1(runTime.variable))) : 0;
+        runTime.label->setText(RunTimeText::format(seconds));
+    }
 }

@@ -8,3 +8,15 @@ void MainGUI::m_loadParamTimerTo()
 void MainGUI::refreshParameterPages()
 {
 }
+
+void MainGUI::refreshCorrectionTables()
+{
+}
+
+void MainGUI::refreshMaps()
+{
+}
+
+void MainGUI::refreshObdSettings()
+{
+}

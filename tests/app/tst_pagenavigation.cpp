@@ -64,6 +64,8 @@ QStringList TestPageNavigation::pageTimers() const
     QStringList names = m_fixture->runningTimers();
     names.removeOne("m_rightGUIUpdataTimer");
     names.removeOne("m_rightGUIUpdataTimer1");
+    // The link icon's blink follows the run state, which moves on while the test clicks.
+    names.removeOne("m_ConnectInfoTimer");
     return names;
 }
 

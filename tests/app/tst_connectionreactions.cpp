@@ -1,0 +1,247 @@
+// The window's reactions to the link's run states, against the simulator over a pty or with no adapter.
+#include "ccpagreement.h"
+#include "debuglog.h"
+#include "ecusimulator.h"
+#include "eventwait.h"
+#include "formhost.h"
+#include "loadingwindowwatch.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString DataLoading = QStringLiteral("数据加载中");
+const QString FactoryLoading = QStringLiteral("载入出厂设定中");
+
+// How the window stood right after it reacted to one announced state.
+struct Reaction
+{
+    int state = -1;
+    bool blinking = false;
+    int refreshes = 0;
+    int loadingWindows = 0;
+    int picture = -1;
+};
+
+} // namespace
+
+class TestConnectionReactions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void coldConnection();
+    void noAdapter();
+    void adapterWithoutEcu();
+    void linkLostAfterPagesLoaded();
+    void ecuNotAnsweringThenPortGone();
+    void twoOnlineInARow();
+
+private:
+    // silentEcu: the data line answers, the ECU behind it does not.
+    void start(WindowFixture::Line line, bool silentEcu = false);
+    bool waitForReactions(int state, int count, int timeoutMs);
+    // 0 disconnected, 1 connecting, 2 connected, -1 another picture.
+    int picture() const;
+    QList<int> states() const;
+
+    std::unique_ptr<DebugLog> m_log;
+    std::unique_ptr<LoadingWindowWatch> m_windows;
+    std::unique_ptr<WindowFixture> m_fixture;
+    QList<Reaction> m_reactions;
+};
+
+void TestConnectionReactions::init()
+{
+    m_log = std::make_unique<DebugLog>();
+    m_windows = std::make_unique<LoadingWindowWatch>();
+    m_reactions.clear();
+}
+
+void TestConnectionReactions::cleanup()
+{
+    m_fixture.reset();
+    m_windows.reset();
+    m_log.reset();
+}
+
+void TestConnectionReactions::start(WindowFixture::Line line, bool silentEcu)
+{
+    m_fixture = std::make_unique<WindowFixture>(line);
+    QVERIFY(m_fixture->isReady());
+    if (silentEcu)
+        m_fixture->simulator()->setSilent(true);
+    MainGUI &window = m_fixture->build();
+    // Connected after the window, so each record sees the window's finished reaction.
+    connect(window.ccp(), &CCPAgreement::softRunStateChanged, this, [this] {
+        Reaction reaction;
+        reaction.state = m_fixture->window()->ccp()->getSoftRunState();
+        reaction.blinking = m_fixture->timer(QStringLiteral("m_ConnectInfoTimer"))->isActive();
+        reaction.refreshes = m_log->count(QStringLiteral("refreshAllPages"));
+        reaction.loadingWindows = m_windows->count();
+        reaction.picture = picture();
+        m_reactions << reaction;
+    });
+}
+
+bool TestConnectionReactions::waitForReactions(int state, int count, int timeoutMs)
+{
+    return waitUntil([this, state, count] { return states().count(state) >= count; }, timeoutMs);
+}
+
+int TestConnectionReactions::picture() const
+{
+    const QIcon icon = m_fixture->find<QToolButton>(QStringLiteral("ConnectInfo_dispaly"))->icon();
+    const char *pictures[] = {":/images/Devdisconnected.png", ":/images/connecting.png", ":/images/Devconnect.png"};
+    for (int i = 0; i < 3; ++i) {
+        if (showsPicture(icon, QString::fromLatin1(pictures[i])))
+            return i;
+    }
+    return -1;
+}
+
+QList<int> TestConnectionReactions::states() const
+{
+    QList<int> seen;
+    for (const Reaction &reaction : m_reactions)
+        seen << reaction.state;
+    return seen;
+}
+
+void TestConnectionReactions::coldConnection()
+{
+    start(WindowFixture::Simulator);
+    QVERIFY(waitForReactions(Online, 1, 30000));
+    QCOMPARE(states(), (QList<int>{DatalineHandshake, EcuConnect, DaqConfig, DataInit, Online}));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(m_reactions.at(i).blinking, qPrintable(QString::number(m_reactions.at(i).state)));
+        QCOMPARE(m_reactions.at(i).refreshes, 0);
+        QCOMPARE(m_reactions.at(i).loadingWindows, m_reactions.at(i).state == DataInit ? 1 : 0);
+    }
+    const Reaction online = m_reactions.last();
+    QVERIFY(!online.blinking);
+    QCOMPARE(online.refreshes, 1);
+    QCOMPARE(online.picture, 2);
+    QCOMPARE(m_windows->titles(), QStringList{DataLoading});
+    // The loading window closes once the upload is through, and is gone with it.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_windows->window(0), 10000);
+    QCOMPARE(picture(), 2);
+    QVERIFY(!m_fixture->timer(QStringLiteral("m_ConnectInfoTimer"))->isActive());
+}
+
+void TestConnectionReactions::noAdapter()
+{
+    start(WindowFixture::NoAdapter);
+    // Before any reaction: the form's picture, and nothing refreshed since construction.
+    QCOMPARE(picture(), 0);
+    QVERIFY(waitForReactions(LinkLost, 1, 30000));
+    QCOMPARE(states(), (QList<int>{DatalineHandshake, LinkLost}));
+    QVERIFY(m_reactions.first().blinking);
+    const Reaction lost = m_reactions.last();
+    QVERIFY(!lost.blinking);
+    QCOMPARE(lost.picture, 0);
+    QCOMPARE(lost.refreshes, 1);
+    QCOMPARE(m_windows->titles(), QStringList{FactoryLoading});
+    // The pages show the mirror, which holds no ECU versions.
+    QVERIFY(m_fixture->find<QLabel>(QStringLiteral("eCUInfo"))->text().contains(QStringLiteral("Hardware Ver -.-.-")));
+}
+
+void TestConnectionReactions::adapterWithoutEcu()
+{
+    start(WindowFixture::Simulator, true);
+    // The queue gives up on the unanswered CONNECTs before the set-up's watchdog
+    // would, so the link check reports the silent ECU; each report reloads the pages.
+    QVERIFY(waitForReactions(EcuNotAnswering, 1, 30000));
+    QCOMPARE(states(), (QList<int>{DatalineHandshake, EcuConnect, EcuNotAnswering}));
+    QVERIFY(m_reactions.last().blinking);
+    QCOMPARE(m_reactions.last().refreshes, 1);
+    QCOMPARE(m_reactions.last().loadingWindows, 0);
+
+    // The watchdog's LinkLost after the ECU phase: the icon keeps blinking, and
+    // until an ECU delivered its values every LinkLost loads the pages again.
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    for (int lost = 1; lost <= 2; ++lost) {
+        ccp->setSoftRunState(LinkLost);
+        const Reaction reaction = m_reactions.last();
+        QCOMPARE(reaction.state, int(LinkLost));
+        QVERIFY(reaction.blinking);
+        QCOMPARE(reaction.refreshes, 1 + lost);
+        QCOMPARE(reaction.loadingWindows, lost);
+    }
+    QCOMPARE(m_windows->titles(), (QStringList{FactoryLoading, FactoryLoading}));
+
+    // The blink alternates connecting and connected once a second.
+    QTimer *blink = m_fixture->timer(QStringLiteral("m_ConnectInfoTimer"));
+    QList<int> shown;
+    connect(blink, &QTimer::timeout, this, [this, &shown] { shown << picture(); });
+    QVERIFY(waitUntil([&shown] { return shown.size() >= 2; }, 10000));
+    QVERIFY(shown.at(0) == 1 || shown.at(0) == 2);
+    QCOMPARE(shown.at(1), 3 - shown.at(0));
+}
+
+void TestConnectionReactions::linkLostAfterPagesLoaded()
+{
+    start(WindowFixture::Simulator);
+    QVERIFY(waitForReactions(Online, 1, 30000));
+    // An acknowledged disconnect announces LinkLost, and nothing reconnects.
+    m_fixture->window()->ccp()->sendDisconnectCmd();
+    QVERIFY(waitForReactions(LinkLost, 1, 10000));
+    const Reaction lost = m_reactions.last();
+    QCOMPARE(lost.refreshes, 1);
+    // The ECU phase was the last announced: the icon blinks again.
+    QVERIFY(lost.blinking);
+    QCOMPARE(m_windows->titles(), (QStringList{DataLoading, FactoryLoading}));
+}
+
+void TestConnectionReactions::ecuNotAnsweringThenPortGone()
+{
+    start(WindowFixture::Simulator);
+    QVERIFY(waitForReactions(Online, 1, 30000));
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    m_fixture->simulator()->setSilent(true);
+    // A request that gets no answer makes the queue give up; the link check then tries CONNECT.
+    ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+    QVERIFY(waitForReactions(EcuNotAnswering, 2, 60000));
+    int notAnswering = 0;
+    for (const Reaction &reaction : m_reactions) {
+        if (reaction.state != EcuNotAnswering)
+            continue;
+        ++notAnswering;
+        QVERIFY(reaction.blinking);
+        // The pages were loaded, and still each announcement reloads them.
+        QCOMPARE(reaction.refreshes, 1 + notAnswering);
+    }
+
+    m_fixture->simulator()->unplug();
+    QVERIFY(waitForReactions(PortOpenFailed, 1, 30000));
+    const int failedAt = states().indexOf(PortOpenFailed);
+    const Reaction failed = m_reactions.at(failedAt);
+    const Reaction before = m_reactions.at(failedAt - 1);
+    QVERIFY(!failed.blinking);
+    QCOMPARE(failed.picture, 0);
+    QCOMPARE(failed.refreshes, before.refreshes);
+    QCOMPARE(failed.loadingWindows, before.loadingWindows);
+}
+
+void TestConnectionReactions::twoOnlineInARow()
+{
+    start(WindowFixture::Simulator);
+    QVERIFY(waitForReactions(Online, 1, 30000));
+    auto *icon = m_fixture->find<QToolButton>(QStringLiteral("ConnectInfo_dispaly"));
+    // A picture the window would never set: it stays if the second Online sets none.
+    icon->setIcon(QIcon(QStringLiteral(":/images/close.png")));
+    m_fixture->window()->ccp()->setSoftRunState(Online);
+    QCOMPARE(states().count(Online), 2);
+    QCOMPARE(m_reactions.last().refreshes, 2);
+    QVERIFY(!m_reactions.last().blinking);
+    QVERIFY(showsPicture(icon->icon(), QStringLiteral(":/images/close.png")));
+}
+
+QTEST_MAIN(TestConnectionReactions)
+#include "tst_connectionreactions.moc"
