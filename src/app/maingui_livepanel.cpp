@@ -540,3 +540,15 @@ void MainGUI::on_m_ParacorrectDelegateBtn8_clicked()
 {
     toggleInjector(8);
 }
+
+// The live panel's rows and buttons of cylinders 5 to 8.
+QList<QWidget *> MainGUI::cylinder5to8Widgets() const
+{
+    QList<QWidget *> widgets;
+    for (int n = 5; n <= InjectorCount; ++n) {
+        const InjectionRow &row = InjectionRows[n - 1];
+        widgets << ui->*row.petrolScope << ui->*row.petrolTime << ui->*row.gasScope << ui->*row.injector
+                << ui->*row.gasTime;
+    }
+    return widgets;
+}

@@ -99,19 +99,6 @@ void MainGUI::showVersionInfo()
     applyFirmwareOptions(hardwareText);
 }
 
-QList<QWidget *> MainGUI::cylinder5to8Widgets() const
-{
-    return {
-        ui->scop_Inj_Oil_Time_New_ENBtn5, ui->scop_Inj_Oil_Time_New_ENBtn6, ui->scop_Inj_Oil_Time_New_ENBtn7,
-        ui->scop_Inj_Oil_Time_New_ENBtn8, ui->r_petrolTimeN5,               ui->r_petrolTimeN6,
-        ui->r_petrolTimeN7,               ui->r_petrolTimeN8,               ui->scop_Inj_Gas_Time_New_ENBtn5,
-        ui->scop_Inj_Gas_Time_New_ENBtn6, ui->scop_Inj_Gas_Time_New_ENBtn7, ui->scop_Inj_Gas_Time_New_ENBtn8,
-        ui->m_ParacorrectDelegateBtn5,    ui->m_ParacorrectDelegateBtn6,    ui->m_ParacorrectDelegateBtn7,
-        ui->m_ParacorrectDelegateBtn8,    ui->r_gasTimeN5,                  ui->r_gasTimeN6,
-        ui->r_gasTimeN7,                  ui->r_gasTimeN8,
-    };
-}
-
 // Rebuilt from scratch on every call, so another ECU's options replace the last one's.
 void MainGUI::applyFirmwareOptions(QString hardwareVersion)
 {
