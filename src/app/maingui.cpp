@@ -48,6 +48,7 @@ MainGUI::MainGUI(QWidget *parent)
     createTimer("m_ScopeTimer");
     createMaps();
     createTimers();
+    setupParameterEdits();
     m_fuelProcess = new fuelprocess(this);
 
     m_cylinderCount = 4;
