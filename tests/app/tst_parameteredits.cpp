@@ -36,6 +36,7 @@ private slots:
     void refusedEntries_data();
     void refusedEntries();
     void bankToggles();
+    void repairClearsStoredFaults();
     void sliderDragWritesOnRelease();
     void emulationSliderWritesEveryPosition();
 
@@ -320,6 +321,11 @@ void TestParameterEdits::edits()
         QTest::mouseClick(clickTarget, Qt::LeftButton, Qt::NoModifier, clickPoint(clickTarget));
     }
     QCOMPARE(waitForWrites(writes.size()), writes);
+    // The next unit gets the next number.
+    if (widget == QLatin1String("serialNumEdit"))
+        QCOMPARE(qobject_cast<QLineEdit *>(target)->text(), QString::number(writes.first().second + 1));
+    if (auto *slider = qobject_cast<QSlider *>(target); slider && widget == QLatin1String("m_O2emul_Value"))
+        QCOMPARE(slider->toolTip(), QString::number(slider->value()));
 }
 
 void TestParameterEdits::refusedEntries_data()
@@ -370,6 +376,15 @@ void TestParameterEdits::bankToggles()
     QTest::mouseClick(bank, Qt::LeftButton);
     QCOMPARE(waitForWrites(2), (Writes{{"Cylinder3_Bank_Sel", 1}, {"Cylinder3_Bank_Sel", 0}}));
     QVERIFY(showsPicture(bank->icon(), ":/images/bank1.png"));
+}
+
+void TestParameterEdits::repairClearsStoredFaults()
+{
+    m_sim->setVariable("ErrorFlag", 5);
+    auto *repair = m_fixture->find<QWidget>("ECUstate_btn");
+    m_fixture->reveal(repair);
+    QTest::mouseClick(repair, Qt::LeftButton);
+    QVERIFY(waitUntil([&] { return m_sim->variable("ErrorFlag") == 0; }, 20000));
 }
 
 static QPoint handleCentre(QSlider *slider)

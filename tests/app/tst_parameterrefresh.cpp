@@ -457,6 +457,8 @@ void TestParameterRefresh::refreshWritesOnlyTheDualInjectionCylinders()
                            {"Inj_Muli_Ritio_C", 200}, {"Coefficient_B_C", 20}, {"Start_Stop_Flag_C", 1},
                            {"Service_time_limit", 6}, {"Fuel_Change_Type_C", 1}, {"OBD_Speed_C", 9}};
     QVERIFY(refreshWith(first));
+    // Anything the first refresh sent lands before the ECU takes the second values.
+    QVERIFY(m_fixture->settleLink());
     QVERIFY(m_fixture->setEcuValues(second));
     m_sim->clearLogs();
     QVERIFY(QMetaObject::invokeMethod(m_window, "refreshParameterPages"));
