@@ -74,6 +74,8 @@ int main(int argc, char *argv[])
     if (window->ccp()->getSoftRunState() != Online)
         QTextStream(stderr) << "windowshot: the link is not Online (state "
                             << int(window->ccp()->getSoftRunState()) << ")\n";
+    // The parameter pages as the values the tool holds show them.
+    QMetaObject::invokeMethod(window.get(), "refreshParameterPages");
 
     auto *mainBar = window->findChild<TabBarForm *>(QStringLiteral("m_mainTabBar"));
     auto *paraBar = window->findChild<TabBarForm *>(QStringLiteral("m_paraTabBar"));
