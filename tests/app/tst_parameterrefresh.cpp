@@ -491,7 +491,7 @@ void TestParameterRefresh::toothTimerFollowsTheEcu()
     m_sim->setVariable("Eng_Pyh_Tooth_Num", 57);
     m_sim->setVariable("Cyl_Sequence", 2);
     QTimer *timer = m_fixture->timer("m_EngPyhToothNumTimer");
-    QVERIFY(timer->isActive() || (timer->start(), true));
+    timer->start();
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLineEdit>("m_ParaquzhouTypeCnt")->text(), QString("60"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLineEdit>("m_ParaquzhouTypePhyCnt")->text(), QString("57"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLineEdit>("m_Cyl_Sequence")->text(), QString("2"), 20000);
