@@ -10,6 +10,7 @@
 #include "windowfixture.h"
 
 #include <QAbstractSpinBox>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -38,6 +39,8 @@ private slots:
     void bankToggles();
     void repairClearsStoredFaults();
     void sliderDragWritesOnRelease();
+    void sliderGrooveClickWrites();
+    void comboChosenInItsList();
     void emulationSliderWritesEveryPosition();
 
 private:
@@ -431,6 +434,38 @@ void TestParameterEdits::sliderDragWritesOnRelease()
     const int released = slider->value();
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handleCentre(slider));
     QCOMPARE(waitForWrites(1), (Writes{{"Inj_Plus_Filter_C", released}}));
+}
+
+// A click beside the handle moves the slider at once, and writes at once.
+void TestParameterEdits::sliderGrooveClickWrites()
+{
+    auto *slider = m_fixture->find<QSlider>("m_Inj_Plus_Filter_C");
+    m_fixture->reveal(slider);
+    setStart(slider, 60);
+    const QPoint nearEnd = slider->orientation() == Qt::Horizontal ? QPoint(slider->width() - 3, slider->height() / 2)
+                                                                    : QPoint(slider->width() / 2, 3);
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, nearEnd);
+    QVERIFY(slider->value() > 60);
+    QCOMPARE(waitForWrites(1), (Writes{{"Inj_Plus_Filter_C", slider->value()}}));
+}
+
+// The box's own list, opened with a click; the item is taken in the list with
+// the keys, as the list ignores a click right after it opens.
+void TestParameterEdits::comboChosenInItsList()
+{
+    auto *box = m_fixture->find<QComboBox>("m_ParagasLeakSensorConnetedC");
+    m_fixture->reveal(box);
+    setStart(box, 0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(m_sim->memoryWrites().isEmpty());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), 2);
+    QCOMPARE(waitForWrites(1), (Writes{{"Gas_Leak_Sensor_Conneted_C", 2}}));
 }
 
 // The emulation value follows the handle: each position passed is written.

@@ -36,6 +36,8 @@ private slots:
     void loadParamTimerRefreshesAdvancedOnce();
     void toothTimerFollowsTheEcu();
     void runTimeTimer();
+    // Last: it pulls the adapter out.
+    void runTimesWhileNotOnline();
 
 private:
     bool refreshWith(const Values &values);
@@ -512,6 +514,20 @@ void TestParameterRefresh::runTimeTimer()
     timer->start();
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLabel>("m_GasRunTime_Txt")->text(), QString("01:02:05"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLabel>("m_OilRunTime_Txt")->text(), QString("100:00:00"), 20000);
+    timer->stop();
+}
+
+void TestParameterRefresh::runTimesWhileNotOnline()
+{
+    m_sim->setVariable("Gas_Run_Time", 3725);
+    auto *gas = m_fixture->find<QLabel>("m_GasRunTime_Txt");
+    QTimer *timer = m_fixture->timer("m_GasFuelTimeTimer");
+    timer->start();
+    QTRY_COMPARE_WITH_TIMEOUT(gas->text(), QString("01:02:05"), 20000);
+    m_sim->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->ccp()->getSoftRunState() != Online, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(gas->text(), QString("00:00:00"), 20000);
+    QCOMPARE(m_fixture->find<QLabel>("m_OilRunTime_Txt")->text(), QString("00:00:00"));
     timer->stop();
 }
 
