@@ -35,9 +35,8 @@ private slots:
     void refreshWritesOnlyTheDualInjectionCylinders();
     void loadParamTimerRefreshesAdvancedOnce();
     void toothTimerFollowsTheEcu();
-    void runTimeTimer();
     // Last: it pulls the adapter out.
-    void runTimesWhileNotOnline();
+    void runTimeTimer();
 
 private:
     bool refreshWith(const Values &values);
@@ -506,28 +505,22 @@ void TestParameterRefresh::toothTimerFollowsTheEcu()
     QCOMPARE(m_fixture->find<QLineEdit>("m_ParaquzhouTypePhyCnt")->text(), QString("57"));
 }
 
+// Online the ECU's counts show; without the link, zero.
 void TestParameterRefresh::runTimeTimer()
 {
     m_sim->setVariable("Gas_Run_Time", 3725);
     m_sim->setVariable("Fuel_Run_Time", 360000);
-    QTimer *timer = m_fixture->timer("m_GasFuelTimeTimer");
-    timer->start();
-    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLabel>("m_GasRunTime_Txt")->text(), QString("01:02:05"), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->find<QLabel>("m_OilRunTime_Txt")->text(), QString("100:00:00"), 20000);
-    timer->stop();
-}
-
-void TestParameterRefresh::runTimesWhileNotOnline()
-{
-    m_sim->setVariable("Gas_Run_Time", 3725);
     auto *gas = m_fixture->find<QLabel>("m_GasRunTime_Txt");
+    auto *fuel = m_fixture->find<QLabel>("m_OilRunTime_Txt");
     QTimer *timer = m_fixture->timer("m_GasFuelTimeTimer");
     timer->start();
     QTRY_COMPARE_WITH_TIMEOUT(gas->text(), QString("01:02:05"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(fuel->text(), QString("100:00:00"), 20000);
+
     m_sim->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->ccp()->getSoftRunState() != Online, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(gas->text(), QString("00:00:00"), 20000);
-    QCOMPARE(m_fixture->find<QLabel>("m_OilRunTime_Txt")->text(), QString("00:00:00"));
+    QCOMPARE(fuel->text(), QString("00:00:00"));
     timer->stop();
 }
 
