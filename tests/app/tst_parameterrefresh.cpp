@@ -35,7 +35,7 @@ private slots:
     void refreshWritesOnlyTheDualInjectionCylinders();
     void loadParamTimerRefreshesAdvancedOnce();
     void toothTimerFollowsTheEcu();
-    // Last: it pulls the adapter out.
+    // Last: it silences the ECU.
     void runTimeTimer();
 
 private:
@@ -517,7 +517,8 @@ void TestParameterRefresh::runTimeTimer()
     QTRY_COMPARE_WITH_TIMEOUT(gas->text(), QString("01:02:05"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(fuel->text(), QString("100:00:00"), 20000);
 
-    m_sim->unplug();
+    // Silence, not an unplugged adapter: a freed pseudo-terminal may go to another test.
+    m_sim->setSilent(true);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->ccp()->getSoftRunState() != Online, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(gas->text(), QString("00:00:00"), 20000);
     QCOMPARE(fuel->text(), QString("00:00:00"));
