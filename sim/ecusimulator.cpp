@@ -414,6 +414,10 @@ void EcuSimulator::routeCan(quint32 id, const QByteArray &data)
 void EcuSimulator::recordMemoryWrite(quint32 address, const QByteArray &bytes)
 {
     m_memoryWrites.append({address, bytes});
+    // The repair command clears the stored faults.
+    const qint64 repair = qint64(m_table.getVarAdr(QStringLiteral("Error_era"))) - qint64(address);
+    if (repair >= 0 && repair < bytes.size() && quint8(bytes.at(int(repair))) == EcuContract::RepairTriggerValue)
+        setVariable(QStringLiteral("ErrorFlag"), 0);
     emit memoryWritten(address, bytes);
 }
 

@@ -39,6 +39,7 @@ struct MemoryWriteRecord
 // EcuContract::ResetTriggerValue to System_Reset_Con restarts it into the boot loader once
 // the write is answered, and the boot loader starts the application again after a
 // download that ends with the application-valid marker.
+// A write of EcuContract::RepairTriggerValue to Error_era clears the stored faults (ErrorFlag).
 class EcuSimulator : public QObject
 {
     Q_OBJECT

@@ -50,6 +50,7 @@ MainGUI::MainGUI(QWidget *parent)
     createMaps();
     showVersionInfo();
     createTimers();
+    setupParameterEdits();
     m_fuelProcess = new fuelprocess(this);
 
     m_cylinderCount = 4;

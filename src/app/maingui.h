@@ -9,11 +9,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "parameterbinding.h"
+
 #include <memory>
 
 class CCPAgreement;
 class CCPTestW;
 class QAction;
+class QLineEdit;
 class QMenu;
 class QStackedWidget;
 class QTimer;
@@ -109,6 +112,12 @@ private slots:
     void m_loadParamTimerTo();
     void m_EngPyhToothNumTimerTo();
     void m_GasFuelTimeTimerTo();
+    void on_CylinderRecacu_btn_clicked();
+    void on_ECUstate_btn_clicked();
+    void on_ClearRuntime_Button_clicked();
+    void on_serialNumBtn_clicked();
+    void on_DCTBtn_1_clicked();
+    void on_DCTBtn_2_clicked();
 
     // Engine, fuel and injection layout.
     void RailTypeActionTimerTo();
@@ -156,7 +165,35 @@ private:
     QTimer *parameterPageTimer(int page) const;
 
     // Page refresh: sets the widgets from the value mirror and writes nothing back.
-    void refreshParameterPages();
+    Q_INVOKABLE void refreshParameterPages();
+
+    // Parameter pages.
+    struct SliderSpec;
+    static const SliderSpec SliderSpecs[];
+    // The second stage of the parameter refresh: timing, injection and OBD limits.
+    void refreshAdvancedParameters();
+    // Each bound widget's own signals write its variable; ranges stop at what the variables hold.
+    void setupParameterEdits();
+    void connectSlider(const SliderSpec &spec, const ParameterBinding &binding);
+    void writeBoundValue(const ParameterBinding &binding);
+    void setBoundWidget(const ParameterBinding &binding);
+    void setBoundWidgets(ParameterBinding::Refresh stage);
+    void toggleBank(int cylinder);
+    void writeAutoClearedCode(const QLineEdit *edit, const QString &variable);
+    void showInputFormatError();
+    void refreshEngineType();
+    void refreshCylinderCount();
+    void refreshSpeedSource();
+    void refreshCrankAndInjection();
+    void refreshSensorType();
+    void refreshGasLevelSensor();
+    void refreshAutoCalibrationOptions();
+    void refreshInjectorIcons();
+    void showCylinderSequence();
+    void showToothPattern();
+    // Requests HardwareVer and SoftwareVer and tells from the values held whether
+    // the firmware has the crank-delay settings.
+    bool hasCrankDelayFirmware();
 
     // Connection reactions and version line.
     // The five steps of a reload from the mirror, in their order.

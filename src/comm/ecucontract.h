@@ -40,6 +40,9 @@ constexpr quint8 ResetTriggerValue = 0xA5;
 // Writing this to Data_save_flag makes the ECU keep its calibration in flash.
 constexpr quint8 FlashSaveTriggerValue = 0x5A;
 
+// Writing this to Error_era makes the ECU clear its stored faults.
+constexpr quint8 RepairTriggerValue = 0xC3;
+
 // Address of Ecu_Secret_key, the ECU's 4-byte identity, in each table edition.
 constexpr quint32 SecretKeyAddress = 0x40000020;
 constexpr quint32 SecretKeyAddressNew = 0x40000820;

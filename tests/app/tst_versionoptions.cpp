@@ -229,13 +229,22 @@ void TestVersionOptions::versions()
     QFETCH(bool, obd);
 
     // Values the OBD options would show, and widgets standing elsewhere, so a set is seen.
-    widget<QComboBox>("m_OBDAutoAdaptiveEn_Box")->setCurrentIndex(0);
-    widget<QComboBox>("m_OBDEnabletime_Box")->setCurrentIndex(0);
-    widget<QComboBox>("m_OBDAutoClearType_Box")->setCurrentIndex(0);
-    widget<QSpinBox>("m_ParaInj_Gas_Time_Max_C")->setValue(30);
-    widget<QDoubleSpinBox>("m_ACC_Fuel_Rich_Time")->setValue(1);
-    widget<QDoubleSpinBox>("m_ACC_Fuel_Rich_Ct")->setValue(1);
-    widget<QComboBox>("m_Pararail_Hot")->setCurrentIndex(0);
+    // Set quietly: these are no edits of the fitter's, so nothing may reach the ECU.
+    const auto index = [](QComboBox *box, int i) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(i);
+    };
+    const auto value = [](auto *box, double v) {
+        const QSignalBlocker blocker(box);
+        box->setValue(v);
+    };
+    index(widget<QComboBox>("m_OBDAutoAdaptiveEn_Box"), 0);
+    index(widget<QComboBox>("m_OBDEnabletime_Box"), 0);
+    index(widget<QComboBox>("m_OBDAutoClearType_Box"), 0);
+    value(widget<QSpinBox>("m_ParaInj_Gas_Time_Max_C"), 30);
+    value(widget<QDoubleSpinBox>("m_ACC_Fuel_Rich_Time"), 1);
+    value(widget<QDoubleSpinBox>("m_ACC_Fuel_Rich_Ct"), 1);
+    index(widget<QComboBox>("m_Pararail_Hot"), 0);
     reloadWith({{"HardwareVer", quint32(hardware)},
                 {"HardwareVer_C", quint32(hardwareC)},
                 {"SoftwareVer", quint32(software)},

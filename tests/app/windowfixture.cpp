@@ -1,6 +1,8 @@
 #include "windowfixture.h"
 
 #include "appfolder.h"
+#include "ccpagreement.h"
+#include "eventwait.h"
 #include "btnform.h"
 #include "ecusimulator.h"
 #include "maptestutil.h"
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -142,6 +145,40 @@ QStringList WindowFixture::runningTimers() const
     }
     names.sort();
     return names;
+}
+
+bool WindowFixture::setEcuValues(const QList<QPair<QString, quint32>> &values)
+{
+    for (const auto &value : values) {
+        if (!m_sim->setVariable(value.first, value.second))
+            return false;
+        m_window->ccp()->addPollingOneVar(value.first);
+    }
+    return settleLink();
+}
+
+bool WindowFixture::settleLink()
+{
+    // A variable that no page reads or writes, given a new value each time.
+    const QString mark = QStringLiteral("HardwareVer_C");
+    m_settleMark = m_settleMark % 100 + 1; // at most 100: the version line ignores it then
+    m_sim->setVariable(mark, m_settleMark);
+    CCPAgreement *ccp = m_window->ccp();
+    ccp->addPollingOneVar(mark);
+    return waitUntil([&] { return ccp->getVarValue(mark) == int(m_settleMark); }, 20000);
+}
+
+void WindowFixture::reveal(QWidget *widget) const
+{
+    QWidget *child = widget;
+    for (QWidget *up = widget; up && up != m_window.get(); child = up, up = up->parentWidget()) {
+        if (auto *stack = qobject_cast<QStackedWidget *>(up))
+            stack->setCurrentWidget(child);
+        if (up->isHidden())
+            up->show();
+        if (!up->isEnabled())
+            up->setEnabled(true);
+    }
 }
 
 static QList<BtnForm *> tabButtons(const TabBarForm *bar)

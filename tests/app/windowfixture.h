@@ -3,6 +3,8 @@
 
 #include "maingui.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -82,6 +84,16 @@ public:
     // Object names of the window's timers that run.
     QStringList runningTimers() const;
 
+    // With the simulator, once the window is Online: sets ECU variables to raw
+    // values and waits until the tool's mirror holds them, read over the link.
+    bool setEcuValues(const QList<QPair<QString, quint32>> &values);
+    // Waits until every command the tool queued so far has been answered: a
+    // read queued behind them comes back.
+    bool settleLink();
+    // Makes a widget reachable for the fitter: every stack above it turns to
+    // its page, and it and every widget above it is shown and enabled.
+    void reveal(QWidget *widget) const;
+
 private:
     bool insideOtherWindow(const QObject *object) const;
 
@@ -93,6 +105,7 @@ private:
     bool m_ready = false;
     int m_quits = 0;
     int m_restarts = 0;
+    quint32 m_settleMark = 0;
 };
 
 // The texts of a tab bar's tabs, and whether each is shown.

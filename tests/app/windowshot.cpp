@@ -76,7 +76,6 @@ int main(int argc, char *argv[])
     if (window->ccp()->getSoftRunState() != Online)
         QTextStream(stderr) << "windowshot: the link is not Online (state "
                             << int(window->ccp()->getSoftRunState()) << ")\n";
-
     // The live panel shows the ECU's values from its second tick on.
     const auto *speed = window->findChild<QLabel *>(QStringLiteral("r_Speed_txt"));
     for (int waited = 0; waited < 10000 && (speed->text() == QLatin1String("0") || speed->text() == QLatin1String("n.a."));
