@@ -74,6 +74,8 @@ void TestParameterRefresh::initTestCase()
     QVERIFY(m_fixture->isReady());
     m_window = &m_fixture->build();
     m_sim = m_fixture->simulator();
+    // The idling engine would move the sensor inputs the rows set (the gas-level sender among them).
+    m_sim->setLiveValuesRunning(false);
     QVERIFY(m_fixture->show());
     QVERIFY(reachOnline(*m_window->ccp(), *m_sim));
     fillFirmwareLists(*m_fixture);
