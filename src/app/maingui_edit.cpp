@@ -30,6 +30,7 @@ const MainGUI::SliderSpec MainGUI::SliderSpecs[] = {
     {"m_ParainjMuliRitioC", "m_ParainjMuliRitioCMa", "m_ParainjMuliRitioCMi", false},
     {"m_Inj_Plus_Filter_C", "m_Inj_Plus_Filter_A", "m_Inj_Plus_Filter_I", false},
     {"m_O2emul_Value", "m_O2emul_ValuetoB", "m_O2emul_ValuetoS", true},
+    {"m_OBD_Clear_Speed", "m_OBD_Clear_Speed_A", "m_OBD_Clear_Speed_I", false},
 };
 
 static const char *const RunTimeVariables[] = {"Gas_Run_Time", "Fuel_Run_Time", "Gas_Run_Time_Dy",

@@ -99,7 +99,7 @@ const ParameterBinding Bindings[] = {
     // OBD page; the codes are written by their buttons.
     {"DTC_AutoCleared_Code_1", "DTC_Autocleared_Code0", 1, 0, First, ShowsOnly, 16},
     {"DTC_AutoCleared_Code_2", "DTC_Autocleared_Code1", 1, 0, First, ShowsOnly, 16},
-    {"m_OBD_Clear_Speed", "OBD_Clear_Period", 1, 0, Second, ShowsOnly, 0},
+    {"m_OBD_Clear_Speed", "OBD_Clear_Period", 1, 0, Second, Edits, 0},
     {"m_ParaOBD_Adaptive_Min_C", "OBD_Adaptive_Min_C", 1, 0, Second, ShowsOnly, 0},
     {"m_ParaOBD_Adaptive_Max_C", "OBD_Adaptive_Max_C", 1, 0, Second, ShowsOnly, 0},
     // The ECU counts tens of milliseconds.

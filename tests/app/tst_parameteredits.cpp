@@ -249,6 +249,8 @@ void TestParameterEdits::edits_data()
                                               << Writes{{"Inj_Plus_Filter_C", 110}};
     QTest::newRow("m_O2emul_Value key") << "m_O2emul_Value" << "key" << 100.0 << "Down" << QString()
                                         << Writes{{"O2Siu_Diff_Num_C", 99}};
+    QTest::newRow("m_OBD_Clear_Speed page") << "m_OBD_Clear_Speed" << "key" << 100.0 << "PageUp" << QString()
+                                            << Writes{{"OBD_Clear_Period", 110}};
     const auto stepped = [](const char *tag, const char *slider, double start, const char *button,
                             const char *variable, qint64 raw) {
         QTest::newRow(tag) << slider << "click" << start << QString() << button << Writes{{variable, raw}};
@@ -262,6 +264,9 @@ void TestParameterEdits::edits_data()
     stepped("m_O2emul_ValuetoB at 600", "m_O2emul_Value", 600, "m_O2emul_ValuetoB", "O2Siu_Diff_Num_C", 600);
     stepped("m_O2emul_ValuetoB", "m_O2emul_Value", 100, "m_O2emul_ValuetoB", "O2Siu_Diff_Num_C", 101);
     stepped("m_O2emul_ValuetoS", "m_O2emul_Value", 100, "m_O2emul_ValuetoS", "O2Siu_Diff_Num_C", 99);
+    stepped("m_OBD_Clear_Speed_A at 250", "m_OBD_Clear_Speed", 250, "m_OBD_Clear_Speed_A", "OBD_Clear_Period", 250);
+    stepped("m_OBD_Clear_Speed_I at 5", "m_OBD_Clear_Speed", 5, "m_OBD_Clear_Speed_I", "OBD_Clear_Period", 5);
+    stepped("m_OBD_Clear_Speed_A", "m_OBD_Clear_Speed", 100, "m_OBD_Clear_Speed_A", "OBD_Clear_Period", 101);
 
     // Buttons.
     const auto pressed = [](const char *button, const Writes &writes) {
