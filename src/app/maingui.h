@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QStackedWidget;
 class QTimer;
+class QToolButton;
 class TabBarForm;
 class Update;
 class fuelprocess;
@@ -204,6 +205,8 @@ private:
     void applyHardwareFamily(const QString &hardwareVersion);
     // The cylinder 5 to 8 buttons and labels of the live panel.
     QList<QWidget *> cylinder5to8Widgets() const;
+    // The live panel's button of injector 1 to InjectorCount.
+    QToolButton *injectorButton(int injector) const;
     // Sets picture 0 (disconnected), 1 (connecting) or 2 (connected) on the link icon when it differs.
     void showConnectIcon(int icon);
     void setConnectBlinking(bool on);

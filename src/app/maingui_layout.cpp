@@ -14,11 +14,6 @@ void MainGUI::m_fuelActionTimerTo()
 // shows every cylinder row.
 void MainGUI::applyInjectorButtonRule()
 {
-    const QList<QToolButton *> buttons = {
-        ui->m_ParacorrectDelegateBtn1, ui->m_ParacorrectDelegateBtn2, ui->m_ParacorrectDelegateBtn3,
-        ui->m_ParacorrectDelegateBtn4, ui->m_ParacorrectDelegateBtn5, ui->m_ParacorrectDelegateBtn6,
-        ui->m_ParacorrectDelegateBtn7, ui->m_ParacorrectDelegateBtn8,
-    };
-    for (int n = 1; n <= buttons.size(); ++n)
-        buttons.at(n - 1)->setEnabled(n == 1 || n <= m_cylinderCount || m_engineType == 4);
+    for (int n = 1; n <= InjectorCount; ++n)
+        injectorButton(n)->setEnabled(n == 1 || n <= m_cylinderCount || m_engineType == 4);
 }

@@ -488,9 +488,8 @@ void MainGUI::setInjectorIcon(int injector, int state)
     if (shown == state)
         return;
     shown = state;
-    (ui->*InjectionRows[injector - 1].injector)
-        ->setIcon(QIcon(state ? QStringLiteral(":/images/injectionValve_enable.png")
-                              : QStringLiteral(":/images/injectionValve_disable.png")));
+    injectorButton(injector)->setIcon(QIcon(state ? QStringLiteral(":/images/injectionValve_enable.png")
+                                      : QStringLiteral(":/images/injectionValve_disable.png")));
 }
 
 void MainGUI::toggleInjector(int injector)
@@ -551,4 +550,9 @@ QList<QWidget *> MainGUI::cylinder5to8Widgets() const
                 << ui->*row.gasTime;
     }
     return widgets;
+}
+
+QToolButton *MainGUI::injectorButton(int injector) const
+{
+    return ui->*InjectionRows[injector - 1].injector;
 }
