@@ -218,6 +218,8 @@ private:
     void refreshCorrectionTables();
     void refreshMaps();
     void refreshObdSettings();
+    // The pressure curve's axis around the working pressure shown; written to the ECU.
+    void rebasePressureCurve();
     quint8 m_connectPhase = 0;
     bool m_pagesLoaded = false;
     int m_connectIcon = 1;

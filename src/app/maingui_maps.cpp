@@ -74,3 +74,7 @@ void MainGUI::on_m_mapsWidget_currentChanged(int index)
     runMapMarker(mapTypeOnPage(index));
     qDebug().noquote() << "on_MainTab_currentChanged" << QStringLiteral("3-%1").arg(index >= 0 && index < MapCount ? index : 0);
 }
+
+void MainGUI::refreshMaps()
+{
+}

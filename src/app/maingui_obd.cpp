@@ -8,3 +8,7 @@ void MainGUI::obdclearActionTimerTo()
 void MainGUI::m_OBDUpdateTimerTo()
 {
 }
+
+void MainGUI::refreshObdSettings()
+{
+}

@@ -398,15 +398,3 @@ void MainGUI::refreshAdvancedParameters()
         setShown(liveAdvance, false);
     }
 }
-
-void MainGUI::refreshCorrectionTables()
-{
-}
-
-void MainGUI::refreshMaps()
-{
-}
-
-void MainGUI::refreshObdSettings()
-{
-}
