@@ -24,6 +24,7 @@ MainGUI::MainGUI(QWidget *parent)
     ui->r_PetrolGasTime_W->setStyleSheet(QStringLiteral("background-color:rgb(225,225,128);"));
     ui->groupBox_9->hide();
     createTabBars();
+    createCorrectionCharts();
     setMouseTracking(true);
 
     // The port search starts as soon as events are processed.
@@ -47,6 +48,7 @@ MainGUI::MainGUI(QWidget *parent)
     std::srand(unsigned(now.second() * 1000 + now.msec()));
 
     createTimer("m_ScopeTimer");
+    setupCorrectionTables();
     createMaps();
     showVersionInfo();
     createTimers();
@@ -72,10 +74,12 @@ MainGUI::MainGUI(QWidget *parent)
     // No ECU is connected yet, so this fills only the memory mirror.
     m_fuelType = 2;
     m_ccp->loadFactoryParamSet(m_fuelType);
+    narrowCorrectionColumns();
 }
 
 MainGUI::~MainGUI()
 {
+    deleteCorrectionCharts();
     // Deleting the pages below makes the stacks report page changes, which
     // must not reach this half-destroyed window.
     for (QStackedWidget *stack : {ui->MainTab, ui->tabWidget, ui->tabWidget_2, ui->m_mapsWidget})

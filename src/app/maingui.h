@@ -9,16 +9,19 @@
 #include <QString>
 #include <QWidget>
 
+#include "correctiontable.h"
 #include "parameterbinding.h"
 
 #include <memory>
 
 class CCPAgreement;
 class CCPTestW;
+class ChartView;
 class QAction;
 class QLineEdit;
 class QMenu;
 class QStackedWidget;
+class QTableWidget;
 class QTimer;
 class QToolButton;
 class TabBarForm;
@@ -215,7 +218,7 @@ private:
     // Gas and petrol run times on the advanced page; 0 while not Online.
     void showRunTimes();
     // Refresh steps of later pages; empty until their pages are filled.
-    void refreshCorrectionTables();
+    Q_INVOKABLE void refreshCorrectionTables();
     void refreshMaps();
     void refreshObdSettings();
     // The pressure curve's axis around the working pressure shown; written to the ECU.
@@ -266,6 +269,62 @@ private:
     bool m_gasFlashActive = false;
     bool m_gasFlashVariant = false;
     bool m_gasFlashPhase = false;
+
+    // Correction curves.
+private slots:
+    void on_m_SpeedCrec_Tab_cellActivated(int row, int column);
+    void on_m_PulseCrec_Tab_cellActivated(int row, int column);
+    void on_m_Pressure_Tab_cellActivated(int row, int column);
+    void on_m_TempCrec_Tab_cellActivated(int row, int column);
+    void on_m_TempCrec_Tab_2_cellActivated(int row, int column);
+    void on_m_SpeedCrecClose_Btn_clicked();
+    void on_m_SpeedCrecManul_Btn_clicked();
+    void on_m_PulseCrecClose_Btn_clicked();
+    void on_m_PulseCrecManul_Btn_clicked();
+    void on_m_PressureCrecClose_Btn_clicked();
+    void on_m_PressureCrecManul_Btn_clicked();
+    void on_m_TempCrecClose_Btn_clicked();
+    void on_m_TempCrecManul_Btn_clicked();
+    void on_m_Coolant_TempCrecClose_Btn_clicked();
+    void on_m_Coolant_TempCrecManul_Btn_clicked();
+    void on_m_SpeedCrecRst_Btn_clicked();
+    void on_m_PulseCrecRst_Btn_clicked();
+    void on_m_PressureRstClose_Btn_clicked();
+    void on_m_TempCrecRst_Btn_clicked();
+    void on_m_TempCrecRst_Btn_2_clicked();
+    void setTblData_1(int idx, QPointF pint);
+    void setTblData_2(int idx, QPointF pint);
+    void setTblData_3(int idx, QPointF pint);
+    void setTblData_4(int idx, QPointF pint);
+    void setTblData_5(int idx, QPointF pint);
+    void on_m_PressureWork_Spin_valueChanged(double value);
+    void on_m_ParaInj_Compensation_Time_C_valueChanged(double value);
+    void on_m_ParainjGasTotalGain1C_valueChanged(double value);
+
+private:
+    static constexpr int CurveCount = 5;
+    void createCorrectionCharts();
+    void setupCorrectionTables();
+    void narrowCorrectionColumns();
+    void deleteCorrectionCharts();
+    QTableWidget *correctionTable(int curve) const;
+    int correctionElement(const CorrectionTable::Row &row, int column) const;
+    void writeCorrectionElement(const CorrectionTable::Row &row, int column, double shown);
+    // Both rows and the chart of a curve from the mirror.
+    void showCorrectionCurve(int curve);
+    // Every curve on this axis variable shows the axis as the ECU now holds it.
+    void showCorrectionAxisWritten(int curve);
+    void showCorrectionSwitch(int curve);
+    void showWorkingPressure();
+    void takeCorrectionAxisEntry(int curve, int column);
+    void takeCorrectionValueEntry(int curve, int column);
+    void takeCorrectionEntry(int curve, int row, int column);
+    void takeDraggedCorrectionPoint(int curve, int idx, QPointF pint);
+    void setCorrectionEnabled(int curve, bool on);
+    void resetCorrectionCurve(int curve);
+    // Translated once, when the window is made.
+    const QVector<CorrectionTexts> m_correctionTexts = CorrectionTexts::translated();
+    ChartView *m_charts[CurveCount] = {};
 
     // Map pages.
     static constexpr int NoMap = -1;
