@@ -1,7 +1,7 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
-// page and per parameter page (scripts/screenshot-window runs
+// page, per parameter page and per correction curve (scripts/screenshot-window runs
 // this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
@@ -98,6 +98,15 @@ int main(int argc, char *argv[])
             for (int sub = 0; sub < paraTab->count(); ++sub) {
                 turnTo(paraBar, sub);
                 written = shoot(folder.filePath(QStringLiteral("%1-main0-%2.png").arg(prefix).arg(paraTab->widget(sub)->objectName())))
+                          && written;
+            }
+        } else if (page == mainTab->indexOf(window->findChild<QWidget *>(QStringLiteral("tab_13")))) {
+            // Correction curves: each curve's page through its own tab.
+            auto *corrBar = window->findChild<TabBarForm *>(QStringLiteral("m_corrTabBar"));
+            auto *corrTab = window->findChild<QStackedWidget *>(QStringLiteral("tabWidget_2"));
+            for (int sub = 0; sub < corrTab->count(); ++sub) {
+                turnTo(corrBar, sub);
+                written = shoot(folder.filePath(QStringLiteral("%1-main%2-%3.png").arg(prefix).arg(page).arg(corrTab->widget(sub)->objectName())))
                           && written;
             }
         } else {
