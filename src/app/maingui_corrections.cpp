@@ -41,10 +41,15 @@ int pressureCurve()
     return -1;
 }
 
-double cellNumber(const QTableWidget *table, int row, int column)
+QString cellText(const QTableWidget *table, int row, int column)
 {
     const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text().toDouble() : 0;
+    return item ? item->text() : QString();
+}
+
+double cellNumber(const QTableWidget *table, int row, int column)
+{
+    return cellText(table, row, column).toDouble();
 }
 
 void setCellText(QTableWidget *table, int row, int column, const QString &text)
@@ -184,7 +189,7 @@ void MainGUI::takeCorrectionAxisEntry(int curve, int column)
 {
     const CorrectionTable &c = curveAt(curve);
     QTableWidget *table = correctionTable(curve);
-    const double v = c.axis.typedValue(table->item(AxisRow, column)->text());
+    const double v = c.axis.typedValue(cellText(table, AxisRow, column));
     const qint64 raw = c.axis.rawValue(v);
     const bool abovePrevious = column == 0 || raw >= correctionElement(c.axis, column - 1);
     const bool belowNext = column == Columns - 1 || raw <= correctionElement(c.axis, column + 1);
@@ -209,7 +214,7 @@ void MainGUI::takeCorrectionValueEntry(int curve, int column)
 {
     const CorrectionTable &c = curveAt(curve);
     QTableWidget *table = correctionTable(curve);
-    const double v = c.value.typedValue(table->item(ValueRow, column)->text());
+    const double v = c.value.typedValue(cellText(table, ValueRow, column));
     setCellText(table, ValueRow, column, CorrectionTable::Row::text(v, c.value.typedShown));
     if (c.valueEntryLog)
         qDebug() << c.valueEntryLog << v;

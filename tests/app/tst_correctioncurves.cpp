@@ -563,6 +563,9 @@ void TestCorrectionCurves::mouseDragWritesTheValue()
     startFrom(2, c.axisStart, c.valueStart);
     ChartView *view = chart(2);
     m_fixture->reveal(view);
+    // The chart lays out its new axes from posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QTRY_VERIFY(!view->chart()->plotArea().isEmpty() && view->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     QSignalSpy applied(view, &ChartView::apply_1);
@@ -663,11 +666,14 @@ void TestCorrectionCurves::resetsToTheChosenFactorySet()
     m_fixture->reveal(reset);
     QTRY_VERIFY(reset->isVisible());
 
+    QTimer *loadParamTimer = m_fixture->timer(QStringLiteral("m_loadParamTimer"));
+    QSignalSpy loadParamTicks(loadParamTimer, &QTimer::timeout);
+
     QTest::mouseClick(reset, Qt::LeftButton);
 
+    // Started once by the pressure curve only; under load it may have run already.
+    QCOMPARE(loadParamTimer->isActive() || !loadParamTicks.isEmpty(), pressure);
     // The table shows the set at once, from the mirror.
-    QTimer *loadParamTimer = m_fixture->timer(QStringLiteral("m_loadParamTimer"));
-    QCOMPARE(loadParamTimer->isActive(), pressure);
     const QStringList axisShown = rowTexts(table(curve), 0);
     const QStringList valuesShown = rowTexts(table(curve), 1);
     writesSettled();
@@ -708,7 +714,8 @@ void TestCorrectionCurves::resetsToTheChosenFactorySet()
     expectedNames.removeDuplicates();
     expectedNames.sort();
     QCOMPARE(writtenNames, expectedNames);
-    QTRY_VERIFY(!loadParamTimer->isActive());
+    QTRY_COMPARE(loadParamTicks.count(), pressure ? 1 : 0);
+    QVERIFY(!loadParamTimer->isActive());
 }
 
 void TestCorrectionCurves::workingPressureRebasesTheAxis_data()
