@@ -242,7 +242,9 @@ void MainGUI::takeCorrectionEntry(int curve, int row, int column)
 }
 
 // The chart already shows the dragged point. A breakpoint is written only when
-// the drag moved it, so a value-only drag leaves the finer ECU breakpoint alone.
+// the point reached another shown breakpoint (rounded to the nearest), so a
+// value-only drag leaves the finer ECU breakpoint alone and a click that lands
+// a hair left of a whole-degree point does not move it one degree down.
 void MainGUI::takeDraggedCorrectionPoint(int curve, int idx, QPointF pint)
 {
     if (idx < 0 || idx >= Columns)
@@ -250,12 +252,14 @@ void MainGUI::takeDraggedCorrectionPoint(int curve, int idx, QPointF pint)
     const CorrectionTable &c = curveAt(curve);
     QTableWidget *table = correctionTable(curve);
     const double value = c.value.draggedValue(pint.y());
-    const double axis = c.axis.draggedValue(pint.x());
-    const QString axisText = CorrectionTable::Row::text(axis, c.axis.shown);
     setCellText(table, ValueRow, idx, CorrectionTable::Row::text(value, c.value.shown));
     writeCorrectionElement(c.value, idx, value);
-    if (axisText == c.axis.shownText(correctionElement(c.axis, idx)))
+    const QString reached = CorrectionTable::Row::text(c.axis.dragLimited ? qBound(c.axis.dragMin, pint.x(), c.axis.dragMax)
+                                                                        : pint.x(),
+                                                       c.axis.shown);
+    if (reached == c.axis.shownText(correctionElement(c.axis, idx)))
         return;
+    const QString axisText = CorrectionTable::Row::text(c.axis.draggedValue(pint.x()), c.axis.shown);
     setCellText(table, AxisRow, idx, axisText);
     writeCorrectionElement(c.axis, idx, axisText.toDouble());
     showCorrectionAxisWritten(curve);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -100,6 +101,13 @@ Points chartPoints(const ChartView *view)
     return scatter ? scatter->points() : Points();
 }
 
+// Viewport pixel of a chart value.
+QPoint pixelOf(const ChartView *view, const QPointF &value)
+{
+    const QPointF position = view->chart()->mapToPosition(value, scatterOf(view));
+    return view->mapFromScene(view->chart()->mapToScene(position));
+}
+
 bool samePoint(const QPointF &a, const QPointF &b)
 {
     return qAbs(a.x() - b.x()) < 1e-9 && qAbs(a.y() - b.y()) < 1e-9;
@@ -154,6 +162,8 @@ private slots:
     void draggedPoints_data();
     void draggedPoints();
     void mouseDragWritesTheValue();
+    void arrowKeysStepTheSelectedPoint_data();
+    void arrowKeysStepTheSelectedPoint();
     void switches_data();
     void switches();
     void resetsToTheChosenFactorySet_data();
@@ -173,6 +183,9 @@ private:
     void startFrom(int curve, const Raws &axis, const Raws &values);
     void refresh();
     void typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
+
+    // The chart of the curve shown and laid out, for real mouse and key events.
+    ChartView *shownChart(int curve);
 
     std::unique_ptr<WindowFixture> m_fixture;
     MainGUI *m_window = nullptr;
@@ -529,6 +542,8 @@ void TestCorrectionCurves::draggedPoints_data()
                                                  << Writes{{"Press_Gain_Values[5]", 70}};
     QTest::newRow("gas temperature stops at 30") << 3 << 2 << -20 << QPointF(-20, 31) << "-20" << "30"
                                                  << Writes{{"GasTemp_Gain_Values[2]", 130}};
+    QTest::newRow("gas temperature a hair left of its breakpoint") << 3 << 4 << 0 << QPointF(-0.1, 0.2) << "0" << "0"
+                                                                   << Writes{{"GasTemp_Gain_Values[4]", 100}};
     QTest::newRow("coolant to (35.6, -12.7)") << 4 << 7 << 30 << QPointF(35.6, -12.7) << "35" << "-12"
                                               << Writes{{"CoolantTemp_Gain_Values[7]", 88}, {"CoolantTemp_Gain_x[7]", 35}};
 }
@@ -556,23 +571,37 @@ void TestCorrectionCurves::draggedPoints()
     QCOMPARE(writesSettled(), writes);
 }
 
-// A real drag on the pressure chart: straight up, so only the value is written.
-void TestCorrectionCurves::mouseDragWritesTheValue()
+ChartView *TestCorrectionCurves::shownChart(int curve)
 {
-    const Curve &c = curves().at(2);
-    startFrom(2, c.axisStart, c.valueStart);
-    ChartView *view = chart(2);
+    const Curve &c = curves().at(curve);
+    startFrom(curve, c.axisStart, c.valueStart);
+    ChartView *view = chart(curve);
     m_fixture->reveal(view);
     // The chart lays out its new axes from posted events.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QTRY_VERIFY(!view->chart()->plotArea().isEmpty() && view->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    QSignalSpy applied(view, &ChartView::apply_1);
-    const auto pixelOf = [view](const QPointF &value) {
-        const QPointF position = view->chart()->mapToPosition(value, scatterOf(view));
-        return view->mapFromScene(view->chart()->mapToScene(position));
+    // The new markers are placed once the chart has laid out its new series.
+    const auto markersPlaced = [view] {
+        if (!view->isVisible() || view->chart()->plotArea().isEmpty())
+            return false;
+        const Points points = chartPoints(view);
+        return std::all_of(points.cbegin(), points.cend(), [view](const QPointF &point) {
+            const QList<QGraphicsItem *> items = view->items(pixelOf(view, point));
+            return std::any_of(items.cbegin(), items.cend(), [](QGraphicsItem *item) {
+                return dynamic_cast<QGraphicsEllipseItem *>(item) && !dynamic_cast<CircleWidget *>(item);
+            });
+        });
     };
+    return QTest::qWaitFor(markersPlaced) ? view : nullptr;
+}
+
+// A real drag on the pressure chart: straight up, so only the value is written.
+void TestCorrectionCurves::mouseDragWritesTheValue()
+{
+    ChartView *view = shownChart(2);
+    QVERIFY(view);
+    QSignalSpy applied(view, &ChartView::apply_1);
+    const auto pixelOf = [view](const QPointF &value) { return ::pixelOf(view, value); };
 
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf(QPointF(1.3, 0)));
     QTest::mouseMove(view->viewport(), pixelOf(QPointF(1.3, 10)));
@@ -587,6 +616,48 @@ void TestCorrectionCurves::mouseDragWritesTheValue()
     QCOMPARE(table(2)->item(1, 5)->text(), QString::number(value));
     QCOMPARE(table(2)->item(0, 5)->text(), QStringLiteral("1.3"));
     QCOMPARE(writesSettled(), (Writes{{"Press_Gain_Values[5]", value + 100}}));
+}
+
+void TestCorrectionCurves::arrowKeysStepTheSelectedPoint_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Writes>("writes");
+
+    // The starting curves of curves().
+    QTest::newRow("ratio up by 1 %") << 0 << 4 << int(Qt::Key_Up) << Writes{{"Inj_Time_RatioGain_Values[4]", -77}};
+    QTest::newRow("correction up by 0.1 ms") << 1 << 2 << int(Qt::Key_Up) << Writes{{"Inj_Time_Gain_Values[2]", 11}};
+    QTest::newRow("pressure down by 1 %") << 2 << 6 << int(Qt::Key_Down) << Writes{{"Press_Gain_Values[6]", 99}};
+    // Left of the previous row's point: its tip balloon stays up to its right.
+    QTest::newRow("ratio right by 0.1 ms") << 0 << 1 << int(Qt::Key_Right)
+                                           << Writes{{"Inj_Time_RatioGain_Values[1]", -78},
+                                                     {"Inj_Time_Gain_x[1]", 1100}};
+    QTest::newRow("gas temperature right by 1 degree")
+        << 3 << 5 << int(Qt::Key_Right) << Writes{{"GasTemp_Gain_Values[5]", 100}, {"GasTemp_Gain_x[5]", 11}};
+}
+
+// A click selects a point, an arrow key moves it by the chart's step.
+void TestCorrectionCurves::arrowKeysStepTheSelectedPoint()
+{
+    QFETCH(int, curve);
+    QFETCH(int, index);
+    QFETCH(int, key);
+    QFETCH(Writes, writes);
+
+    ChartView *view = shownChart(curve);
+    QVERIFY(view);
+    QSignalSpy applied(view, &ChartView::apply_1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf(view, chartPoints(view).at(index)));
+    QCOMPARE(applied.count(), 1);
+    // The click reports where the pointer was let go, a pixel's worth off the point.
+    writesSettled();
+    m_sim->clearLogs();
+
+    QTest::keyClick(view, Qt::Key(key));
+
+    QCOMPARE(applied.count(), 2);
+    QCOMPARE(writesSettled(), writes);
 }
 
 void TestCorrectionCurves::switches_data()
