@@ -10,8 +10,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest>
 
 
@@ -95,26 +93,6 @@ void TestLayoutChoices::verifyChecks(const Checks &checks, const char *when)
                                                        .arg(QLatin1String(when), check.first, shown.toString(),
                                                             check.second.toString())));
     }
-}
-
-// A check box takes a click on its box only.
-static QPoint indicatorCentre(QCheckBox *box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
-}
-
-// The fitter's choice of an item with the box's own keys: from the item next to it.
-static void chooseItem(QComboBox *box, int index)
-{
-    {
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(index > 0 ? index - 1 : 1);
-    }
-    box->setFocus();
-    QTest::keyClick(box, index > 0 ? Qt::Key_Down : Qt::Key_Up);
 }
 
 static Checks shownAs(const QStringList &widgets, bool shown)
@@ -378,8 +356,7 @@ void TestLayoutChoices::choices()
     if (auto *box = qobject_cast<QComboBox *>(target)) {
         chooseItem(box, index);
     } else {
-        auto *check = qobject_cast<QCheckBox *>(target);
-        QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, indicatorCentre(check));
+        clickCheckBox(qobject_cast<QCheckBox *>(target));
     }
     QCOMPARE(m_fixture->namedWritesAfter(writes.size()), writes);
     QCOMPARE(answerer.boxes(), QStringList());

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -312,4 +315,23 @@ void clickTab(TabBarForm *bar, int index)
 {
     auto *button = tabButtons(bar).at(index)->findChild<QToolButton *>(QStringLiteral("btn"));
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void chooseItem(QComboBox *box, int index)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index > 0 ? index - 1 : 1);
+    }
+    box->setFocus();
+    QTest::keyClick(box, index > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QPoint centre = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, centre);
 }

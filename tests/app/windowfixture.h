@@ -14,6 +14,8 @@
 
 class EcuSimulator;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QMenu;
 class QTimer;
 class Startup;
@@ -133,5 +135,10 @@ QStringList tabTexts(const TabBarForm *bar);
 QList<bool> tabsShown(const TabBarForm *bar);
 // Clicks a tab the way the fitter does.
 void clickTab(TabBarForm *bar, int index);
+// The fitter's choice of an item with the box's own keys, from the item next
+// to it (set quietly), so the box reports the choice as the fitter's.
+void chooseItem(QComboBox *box, int index);
+// A click on a check box's box, where it takes a click.
+void clickCheckBox(QCheckBox *box);
 
 #endif // WINDOWFIXTURE_H
