@@ -10,7 +10,6 @@
 #include "paramsetcodec.h"
 #include "paramsetfiles.h"
 #include "railtyperesponder.h"
-#include "runstatetestutil.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -64,13 +63,9 @@ void TestFuelSequences::initTestCase()
 {
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
-    m_window = &m_fixture->build();
+    QVERIFY(m_fixture->buildOnlineForChoices());
+    m_window = m_fixture->window();
     m_sim = m_fixture->simulator();
-    m_sim->setLiveValuesRunning(false);
-    QVERIFY(m_fixture->show());
-    QVERIFY(reachOnline(*m_window->ccp(), *m_sim));
-    QVERIFY(m_fixture->activateAfterLoading());
-    m_fixture->fillFirmwareLists();
     m_clock.start();
     connect(m_sim, &EcuSimulator::memoryWritten, this, [this] { m_writeTimes.append(m_clock.elapsed()); });
 }

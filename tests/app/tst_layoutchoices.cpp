@@ -3,7 +3,6 @@
 #include "eventwait.h"
 #include "formprobe.h"
 #include "modalanswerer.h"
-#include "runstatetestutil.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -49,14 +48,9 @@ void TestLayoutChoices::initTestCase()
 {
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
-    m_window = &m_fixture->build();
+    QVERIFY(m_fixture->buildOnlineForChoices());
+    m_window = m_fixture->window();
     m_sim = m_fixture->simulator();
-    // The gas-level sender is an input the rows set.
-    m_sim->setLiveValuesRunning(false);
-    QVERIFY(m_fixture->show());
-    QVERIFY(reachOnline(*m_window->ccp(), *m_sim));
-    QVERIFY(m_fixture->activateAfterLoading());
-    m_fixture->fillFirmwareLists();
 }
 
 void TestLayoutChoices::cleanupTestCase()

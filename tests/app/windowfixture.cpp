@@ -279,6 +279,17 @@ bool WindowFixture::activateAfterLoading()
     return QTest::qWaitForWindowActive(m_window.get());
 }
 
+bool WindowFixture::buildOnlineForChoices()
+{
+    if (!m_sim)
+        return false;
+    m_sim->setLiveValuesRunning(false);
+    if (!buildOnline() || !activateAfterLoading())
+        return false;
+    fillFirmwareLists();
+    return true;
+}
+
 bool WindowFixture::showEcuValues(const QList<QPair<QString, quint32>> &values)
 {
     if (!setEcuValues(values) || !QMetaObject::invokeMethod(m_window.get(), "refreshParameterPages"))

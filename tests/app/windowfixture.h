@@ -112,6 +112,9 @@ public:
     // Once Online: waits until the connection's loading window is gone, which
     // takes the focus while it is up, and activates the window for typing.
     bool activateAfterLoading();
+    // For the parameter page choices: Online with the live values stopped (they
+    // would move the inputs a test sets), the window active, the firmware lists full.
+    bool buildOnlineForChoices();
     // Sets ECU values, refreshes the parameter pages from them and starts the
     // write log afresh once the refresh's own write has landed.
     bool showEcuValues(const QList<QPair<QString, quint32>> &values);
