@@ -395,10 +395,11 @@ void MainGUI::on_m_ParafuelInjectType_activated(int index)
     m_ccp->writeVarValue(QStringLiteral("Fuel_State"), Petrol);
     m_fuelProcess->setWindowTitle(tr("处理进度"));
     m_fuelProcess->setProgress(0);
-    // The ECU stays on petrol for whole seconds: never a tick early.
+    m_fuelProcess->show();
+    // Started last, so the petrol write goes out as the first second begins;
+    // the ECU stays on petrol for whole seconds: never a tick early.
     m_fuelActionTimer->setTimerType(Qt::PreciseTimer);
     m_fuelActionTimer->start();
-    m_fuelProcess->show();
 }
 
 void MainGUI::m_fuelActionTimerTo()
