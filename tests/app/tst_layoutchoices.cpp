@@ -1,4 +1,5 @@
 // The engine, fuel and injection choices write their variables and reshape the pages as the next refresh does.
+#include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "formprobe.h"
@@ -356,6 +357,11 @@ void TestLayoutChoices::choices()
     QCOMPARE(answerer.boxes(), QStringList());
     verifyChecks(checks, "after the choice");
 
+    // As after a reconnection, the mirror holds what the ECU holds: a live-panel
+    // read queued before a write may have brought the old value back meanwhile.
+    for (const auto &write : writes)
+        m_window->ccp()->addPollingOneVar(write.first);
+    QVERIFY(m_fixture->settleLink());
     QVERIFY(QMetaObject::invokeMethod(m_window, "refreshParameterPages"));
     verifyChecks(checks, "after a refresh");
 }
