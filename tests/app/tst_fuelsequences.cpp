@@ -116,6 +116,8 @@ void TestFuelSequences::timingChangeOnForcedGas()
     QVERIFY(waitUntil([&] { return closedAt >= 0; }, 20000));
     QCOMPARE(m_fixture->namedWritesAfter(3), (Writes{{"Fuel_State", 0}, {"Fuel_Inject_Type", 4}, {"Fuel_State", 1}}));
     const qint64 start = m_writeTimes.at(0);
+    qInfo("timing written after %lld ms, gas after %lld ms, window closed after %lld ms", m_writeTimes.at(1) - start,
+          m_writeTimes.at(2) - start, closedAt - start);
     QVERIFY2(m_writeTimes.at(1) - start >= 4950 && m_writeTimes.at(1) - start <= 5300,
              qPrintable(QString::number(m_writeTimes.at(1) - start)));
     QVERIFY2(m_writeTimes.at(2) - start >= 4950 && m_writeTimes.at(2) - start <= 5300,
@@ -200,6 +202,7 @@ void TestFuelSequences::railTypeReadBack()
     const double minimum = RailTypeResponder::minimumGasTimeUs(quint32(items.last())) / 1000.0;
     QVERIFY(waitUntil([&] { return qFuzzyCompare(shown->value(), minimum); }, 5000));
     const qint64 secondRead = m_clock.elapsed() - chosenAt;
+    qInfo("rail minimum shown after %lld ms and %lld ms", firstRead, secondRead);
     QVERIFY2(firstRead >= 980 && firstRead <= 1300, qPrintable(QString::number(firstRead)));
     QVERIFY2(secondRead >= 2480 && secondRead <= 2800, qPrintable(QString::number(secondRead)));
 
