@@ -256,6 +256,7 @@ private:
     void showCylinderLayout();
     void showSpeedSourceLayout(int source);
     void showAdvanceOutput(int signal);
+    void showSpeedSignal(bool crankSource, int signal);
     void showCrankSource(bool crankSource, bool (MainGUI::*crankDelayTest)());
     void showCrankDelayFields(bool crankDelay);
     // hasCrankDelayFirmware with the versions in the debug log.

@@ -170,6 +170,20 @@ void MainGUI::showAdvanceOutput(int signal)
     ui->label_44->setVisible(advanceOutput);
 }
 
+// A crank source shows the crank signal types 2 to 5 (another signal changes
+// nothing), the others the weak and strong signals 0 and 1.
+void MainGUI::showSpeedSignal(bool crankSource, int signal)
+{
+    if (!crankSource) {
+        selectQuietly(ui->m_ParaspeedSignalTypeC1, signal);
+        return;
+    }
+    if (signal < FirstCrankSignal || signal > LastCrankSignal)
+        return;
+    showAdvanceOutput(signal);
+    selectQuietly(ui->m_ParaspeedSignalTypeC, signal - FirstCrankSignal);
+}
+
 // The crank emulation group and the live ignition advance; crankDelayTest asks
 // the firmware only for a crank source.
 void MainGUI::showCrankSource(bool crankSource, bool (MainGUI::*crankDelayTest)())
@@ -330,7 +344,7 @@ void MainGUI::on_m_ParainjSpeedNumC_activated(int index)
     refreshMaps();
     showCrankSource(crankSource, &MainGUI::hasLoggedCrankDelayFirmware);
 
-    // A crank source takes the crank signal types 2 to 5, the others the weak and strong signals 0 and 1.
+    // The signal type must be one the source has.
     int signal = m_ccp->getVarValue(QStringLiteral("Speed_Signal_Type_C"));
     if (crankSource && signal < FirstCrankSignal) {
         signal = FirstCrankSignal;
@@ -339,12 +353,7 @@ void MainGUI::on_m_ParainjSpeedNumC_activated(int index)
         signal = 0;
         m_ccp->writeVarValue(QStringLiteral("Speed_Signal_Type_C"), signal);
     }
-    if (!crankSource) {
-        selectQuietly(ui->m_ParaspeedSignalTypeC1, signal);
-    } else if (signal <= LastCrankSignal) {
-        showAdvanceOutput(signal);
-        selectQuietly(ui->m_ParaspeedSignalTypeC, signal - FirstCrankSignal);
-    }
+    showSpeedSignal(crankSource, signal);
 }
 
 void MainGUI::on_m_ParaspeedSignalTypeC_activated(int index)

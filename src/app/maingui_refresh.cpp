@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-
 void MainGUI::m_loadParamTimerTo()
 {
     m_loadParamTimer->stop();
@@ -125,14 +124,7 @@ void MainGUI::refreshSpeedSource()
 
     const int signal = m_ccp->getVarValue(QStringLiteral("Speed_Signal_Type_C"));
     const int data = source->currentData().isValid() ? source->currentData().toInt() : -1;
-    if (isCrankSource(data)) {
-        if (signal < FirstCrankSignal || signal > LastCrankSignal)
-            return;
-        showAdvanceOutput(signal);
-        selectQuietly(ui->m_ParaspeedSignalTypeC, signal - 2);
-    } else {
-        selectQuietly(ui->m_ParaspeedSignalTypeC1, signal);
-    }
+    showSpeedSignal(isCrankSource(data), signal);
 }
 
 void MainGUI::showCylinderSequence()
