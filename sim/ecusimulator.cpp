@@ -6,6 +6,7 @@
 #include "livevaluegenerator.h"
 #include "paramsetfiles.h"
 #include "ptyendpoint.h"
+#include "railtyperesponder.h"
 #include "simlog.h"
 #include "simwire.h"
 
@@ -36,6 +37,7 @@ EcuSimulator::EcuSimulator(QObject *parent)
     connect(m_bootLoader, &EcuBootLoaderSim::applicationStartDue, this, &EcuSimulator::startApplication);
     setNewTableEdition(false);
     m_liveValues->setRunning(true);
+    new RailTypeResponder(this);
 }
 
 bool EcuSimulator::start(const QString &linkPath)
@@ -120,6 +122,12 @@ bool EcuSimulator::setVariable(const QString &name, qint32 offset, int byteCount
         return false;
     m_memory.writeBigEndian(quint32(it->addr) + quint32(offset), raw, byteCount);
     return true;
+}
+
+quint32 EcuSimulator::variableAddress(const QString &name) const
+{
+    const auto it = m_table.varTable().constFind(name);
+    return it == m_table.varTable().constEnd() ? 0 : quint32(it->addr);
 }
 
 quint32 EcuSimulator::variable(const QString &name, qint32 offset, int byteCount) const

@@ -142,6 +142,10 @@ public:
     QList<MemoryWriteRecord> flashWrites() const;
     void clearLogs();
 
+    // Engine, fuel and injection choices the ECU answers itself.
+    // The address of a variable of the current table edition; 0 for an unknown name.
+    quint32 variableAddress(const QString &name) const;
+
 signals:
     // Every frame cut from the host's bytes, also those dropped for a bad CRC or length.
     void frameFromHost(const QByteArray &frame);

@@ -18,6 +18,7 @@ class CCPAgreement;
 class CCPTestW;
 class ChartView;
 class QAction;
+class QDoubleSpinBox;
 class QLineEdit;
 class QMenu;
 class QStackedWidget;
@@ -126,6 +127,21 @@ private slots:
     // Engine, fuel and injection layout.
     void RailTypeActionTimerTo();
     void m_fuelActionTimerTo();
+    void on_m_ParaengineTypeC_activated(int index);
+    void on_m_ParacylinderTypeC_activated(int index);
+    void on_m_ParainjSpeedNumC_activated(int index);
+    void on_m_ParaspeedSignalTypeC_activated(int index);
+    void on_m_ParacrankshaftOutputSig_activated(int index);
+    void on_m_ParafuelInjectType_activated(int index);
+    void on_m_ParafuleTypeC_activated(int index);
+    void on_m_ParaoSenserTypeC_activated(int index);
+    void on_m_PararailTpyeC_activated(int index);
+    void on_m_ParagasPresMeterTpyeC_activated(int index);
+    void on_m_gasbtnAccept_clicked();
+    void on_m_ParagasPressDiffMod_activated(int index);
+    void on_m_ParainjFuelMuliEnC_clicked(bool checked);
+    void on_m_ParainjFuelMuliModfyEnC_clicked();
+    void on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked);
 
     // Auto-calibration.
     void m_autoupdateProgressTimerTo();
@@ -231,6 +247,34 @@ private:
 
     // Engine layout.
     void applyInjectorButtonRule();
+    // The layout of the engine, fuel and injection choices, shared by their slots and the refresh.
+    static constexpr int DualInjectionEngine = 4;
+    static constexpr int FirstCrankSignal = 2;
+    static constexpr int LastCrankSignal = 5;
+    // Items of the speed source box whose data makes them a crank signal.
+    static bool isCrankSource(int sourceData);
+    static int railTypeCode(int itemOrCode);
+    void showEngineLayout();
+    void showResidualPulseTab();
+    void showCylinderLayout();
+    void showSpeedSourceLayout(int source);
+    void showAdvanceOutput(int signal);
+    void showSpeedSignal(bool crankSource, int signal);
+    void showCrankSource(bool crankSource, bool (MainGUI::*crankDelayTest)());
+    void showCrankDelayFields(bool crankDelay);
+    // hasCrankDelayFirmware with the versions in the debug log.
+    bool hasLoggedCrankDelayFirmware();
+    void selectInjectionTiming(int fuelInjectType);
+    void showSensorLayout(int type);
+    QList<QDoubleSpinBox *> gasLevelBoxes() const;
+    void showGasLevelSensor();
+    void showPressureDiffMode(int mode);
+    void setMultiInjectionManual(bool manual);
+    void writeInjectionTiming(int index);
+    int m_railTypeTimerCnt = 0;
+    int m_fuelActionTimerCnt = 0;
+    // The timing the fitter chose last, which the injection timing sequence writes.
+    int m_chosenInjectionTiming = 0;
 
     // Live panel.
     static constexpr int InjectorCount = 8;

@@ -3,7 +3,7 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
-#include "tabbarform.h"
+#include "quietly.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,57 +11,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-// The map tabs by index.
-enum MapTab {
-    GasOilRatioTab = 0,
-    OutsideCorrectionTab = 1,
-    RailPressureCorrectionTab = 2,
-    IgnitionAdvanceTab = 3,
-    ResidualPulseTab = 4,
-    RailPressureEmulationTab = 5,
-    ResidualFuel1Tab = 6,
-    ResidualFuel2Tab = 7,
-    LoadCorrectionB2Tab = 9,
-};
-
-// The speed source items with these data values are the crank signal.
-constexpr int CrankSourceData1 = 8;
-constexpr int CrankSourceData2 = 9;
-
-const char *const DirectAndPortInjectorTexts[] = {"1D", "1P", "2D", "2P", "3D", "3P", "4D", "4P"};
-
-// Sets a widget from the mirror without reaching its edit slot.
-template<typename Widget, typename Setter>
-void setQuietly(Widget *widget, Setter set)
-{
-    const QSignalBlocker blocker(widget);
-    set(widget);
-}
-
-void selectQuietly(QComboBox *box, int index)
-{
-    setQuietly(box, [index](QComboBox *b) { b->setCurrentIndex(index); });
-}
-
-void setShown(const QList<QWidget *> &widgets, bool shown)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(shown);
-}
-
-// The gas level sensor's thresholds are raw AD counts of a 5 V input.
-double adVolts(int raw)
-{
-    return raw * 5.0 / 4095.0;
-}
-} // namespace
 
 void MainGUI::m_loadParamTimerTo()
 {
@@ -108,9 +61,7 @@ void MainGUI::refreshParameterPages()
     m_fuelType = m_ccp->getVarValue(QStringLiteral("Eng_Fuel_Type_C"));
     selectQuietly(ui->m_ParafuleTypeC, m_fuelType);
 
-    // Items 0 to 2 are the three resistances in falling order, the injector models follow.
-    const int railType = m_ccp->getVarValue(QStringLiteral("Rail_Tpye_C"));
-    selectQuietly(ui->m_PararailTpyeC, railType >= 0 && railType <= 2 ? 2 - railType : railType);
+    selectQuietly(ui->m_PararailTpyeC, railTypeCode(m_ccp->getVarValue(QStringLiteral("Rail_Tpye_C"))));
 
     refreshSpeedSource();
 
@@ -126,9 +77,7 @@ void MainGUI::refreshParameterPages()
     setBoundWidgets(ParameterBinding::FirstStage);
     refreshSensorType();
 
-    const int diffMode = m_ccp->getVarValue(QStringLiteral("Map_Correction_Ritio_C"));
-    ui->m_GasInfo_W_2->setVisible(diffMode == 6);
-    ui->m_GasInfo_W_4->setVisible(diffMode == 7);
+    showPressureDiffMode(m_ccp->getVarValue(QStringLiteral("Map_Correction_Ritio_C")));
 
     refreshGasLevelSensor();
     refreshAutoCalibrationOptions();
@@ -140,44 +89,11 @@ void MainGUI::refreshEngineType()
 {
     m_engineType = m_ccp->getVarValue(QStringLiteral("Engine_Type_C"));
     selectQuietly(ui->m_ParaengineTypeC, m_engineType);
-
-    const QList<QToolButton *> petrolButtons = {
-        ui->scop_Inj_Oil_Time_New_ENBtn,  ui->scop_Inj_Oil_Time_New_ENBtn2, ui->scop_Inj_Oil_Time_New_ENBtn3,
-        ui->scop_Inj_Oil_Time_New_ENBtn4, ui->scop_Inj_Oil_Time_New_ENBtn5, ui->scop_Inj_Oil_Time_New_ENBtn6,
-        ui->scop_Inj_Oil_Time_New_ENBtn7, ui->scop_Inj_Oil_Time_New_ENBtn8,
-    };
-    const QList<QToolButton *> gasButtons = {
-        ui->scop_Inj_Gas_Time_New_ENBtn,  ui->scop_Inj_Gas_Time_New_ENBtn2, ui->scop_Inj_Gas_Time_New_ENBtn3,
-        ui->scop_Inj_Gas_Time_New_ENBtn4, ui->scop_Inj_Gas_Time_New_ENBtn5, ui->scop_Inj_Gas_Time_New_ENBtn6,
-        ui->scop_Inj_Gas_Time_New_ENBtn7, ui->scop_Inj_Gas_Time_New_ENBtn8,
-    };
-    // Engine type 4 has a direct and a port injector on each of four cylinders.
-    const bool dualInjection = m_engineType == 4;
-    for (int i = 0; i < petrolButtons.size(); ++i) {
-        const QString number = dualInjection ? QLatin1String(DirectAndPortInjectorTexts[i]) : QString::number(i + 1);
-        petrolButtons.at(i)->setText(QLatin1Char('P') + number);
-        gasButtons.at(i)->setText(QLatin1Char('G') + number);
-    }
-    if (dualInjection) {
-        m_mapTabBar->setTabVisible(ResidualPulseTab, true);
-        m_mapTabBar->setTabText(GasOilRatioTab, tr("缸内修正"));
-        ui->m_ParafuelInjectType->setEnabled(false);
+    if (m_engineType == DualInjectionEngine) {
         m_cylinderCount = 4;
         m_ccp->writeVarValue(QStringLiteral("Cylinder_Type_C"), 4);
-    } else {
-        m_mapTabBar->setTabText(GasOilRatioTab, tr("油气比例"));
-        ui->m_ParafuelInjectType->setEnabled(true);
     }
-    m_mapTabBar->setTabVisible(OutsideCorrectionTab, dualInjection);
-
-    if (m_engineType < 2) {
-        setQuietly(ui->m_Petrol_Gas_Fix_En_Box, [this](QCheckBox *box) {
-            box->setChecked(m_ccp->getVarValue(QStringLiteral("Petrol_Gas_Fix_En_New")) != 0);
-        });
-        m_mapTabBar->setTabVisible(ResidualPulseTab, ui->m_Petrol_Gas_Fix_En_Box->isChecked());
-    } else {
-        m_mapTabBar->setTabVisible(ResidualPulseTab, true);
-    }
+    showEngineLayout();
 }
 
 void MainGUI::refreshCylinderCount()
@@ -190,10 +106,7 @@ void MainGUI::refreshCylinderCount()
     else
         return;
     m_cylinderCount = cylinders;
-    const bool twoBanks = cylinders >= 6;
-    if (twoBanks)
-        setShown({ui->r_ShortTrim_Btn_2, ui->r_LongTrim_Btn_2, ui->r_ShortTrim_txt_2, ui->r_LongTrim_txt_2}, true);
-    m_mapTabBar->setTabVisible(LoadCorrectionB2Tab, twoBanks);
+    showCylinderLayout();
 }
 
 void MainGUI::refreshSpeedSource()
@@ -207,27 +120,11 @@ void MainGUI::refreshSpeedSource()
         selectQuietly(source, source->findData(raw - 2));
     else if (raw == 0)
         selectQuietly(source, 0);
-    const bool crankWheel = raw > 9;
-    m_mapTabBar->setTabVisible(IgnitionAdvanceTab, crankWheel);
-    if (crankWheel)
-        ui->m_ParaspeedSignalTypeC->show();
-    ui->label_54->show();
-    ui->m_ParaspeedSignalTypeC1->setVisible(!crankWheel);
-    ui->label_10->setVisible(!crankWheel);
+    showSpeedSourceLayout(raw);
 
     const int signal = m_ccp->getVarValue(QStringLiteral("Speed_Signal_Type_C"));
     const int data = source->currentData().isValid() ? source->currentData().toInt() : -1;
-    if (data == CrankSourceData1 || data == CrankSourceData2) {
-        if (signal < 2 || signal > 5)
-            return;
-        // 2 and 5 have no ignition advance output.
-        const bool advanceOutput = signal == 3 || signal == 4;
-        ui->m_ParacrankshaftOutputSig->setVisible(advanceOutput);
-        ui->label_44->setVisible(advanceOutput);
-        selectQuietly(ui->m_ParaspeedSignalTypeC, signal - 2);
-    } else {
-        selectQuietly(ui->m_ParaspeedSignalTypeC1, signal);
-    }
+    showSpeedSignal(isCrankSource(data), signal);
 }
 
 void MainGUI::showCylinderSequence()
@@ -277,10 +174,7 @@ void MainGUI::refreshCrankAndInjection()
     showCylinderSequence();
     showToothPattern();
 
-    const bool crankDelay = hasCrankDelayFirmware();
-    setShown({ui->CrankTimeLab_5, ui->CrankRateP, ui->CrankTimeLab_6, ui->CrankRateM}, crankDelay);
-    ui->CrankTimeLab->show();
-    ui->CrankTime->show();
+    showCrankDelayFields(hasCrankDelayFirmware());
 
     const int crankOutput = m_ccp->getVarValue(QStringLiteral("Eng_Crank_Out_Type_C"));
     if (crankOutput == 0 || crankOutput == 1)
@@ -289,12 +183,7 @@ void MainGUI::refreshCrankAndInjection()
         selectQuietly(ui->m_ParacrankshaftOutputSig, 2);
 
     const int injectType = m_ccp->getVarValue(QStringLiteral("Fuel_Inject_Type"));
-    if (injectType == 0)
-        selectQuietly(ui->m_ParafuelInjectType, 0);
-    else if (injectType <= 2)
-        selectQuietly(ui->m_ParafuelInjectType, 1);
-    else if (injectType <= 4)
-        selectQuietly(ui->m_ParafuelInjectType, 2);
+    selectInjectionTiming(injectType);
     ui->jetAngle->setVisible(injectType == 5);
     ui->jetAngleLab->setVisible(injectType == 5);
 }
@@ -303,52 +192,13 @@ void MainGUI::refreshSensorType()
 {
     const int type = m_ccp->getVarValue(QStringLiteral("O2_Senser_Type_C"));
     selectQuietly(ui->m_ParaoSenserTypeC, type);
-
-    const bool railEmulation = type == 5;
-    const bool railSensor = type == 4 || railEmulation;
-    const bool oxygenSensor = type >= 1 && type <= 3;
-    setShown({ui->m_GasInfo_W_3, ui->m_Inj_Rail_Press_Min, ui->m_Inj_Rail_Press_Max, ui->label_164, ui->label_161},
-             railEmulation || oxygenSensor);
-    ui->m_O2emul_Group->setVisible(railEmulation || oxygenSensor);
-    if (oxygenSensor) {
-        // With an oxygen sensor the two fields are the enrichment and leaning factors.
-        ui->label_161->setText(tr("加浓系数："));
-        ui->label_164->setText(tr("减稀系数："));
-    } else if (railEmulation) {
-        ui->label_161->setText(tr("最小油轨压力(V)"));
-        ui->label_164->setText(tr("最大油轨压力(V)"));
-    }
-    for (int tab : {RailPressureCorrectionTab, ResidualFuel1Tab, ResidualFuel2Tab})
-        m_mapTabBar->setTabVisible(tab, railSensor);
-    m_mapTabBar->setTabVisible(RailPressureEmulationTab, railEmulation);
-    ui->r_O2OutVol_txt->setVisible(railEmulation);
-    ui->r_O2InVol_Btn_5->setVisible(railEmulation);
-    ui->label_56->setVisible(railEmulation);
-    if (railSensor)
-        ui->r_O2InVol_Btn_5->setText(tr("轨压模拟"));
-    ui->r_O2InVol_Btn->setText(railSensor ? tr("轨压信号") : tr("氧传感器"));
+    showSensorLayout(type);
 }
 
 void MainGUI::refreshGasLevelSensor()
 {
-    QComboBox *type = ui->m_ParagasPresMeterTpyeC;
-    selectQuietly(type, m_ccp->getVarValue(QStringLiteral("GasPresMeterTpye_C")));
-    const QList<QDoubleSpinBox *> levels = {ui->m_ParagasPresMeterLev1C, ui->m_ParagasPresMeterLev2C,
-                                            ui->m_ParagasPresMeterLev3C, ui->m_ParagasPresMeterLev4C};
-    // 2: a non-standard sensor; 3: the same, its levels in reverse order.
-    const int index = type->currentIndex();
-    if (index == 2 || index == 3) {
-        for (int i = 0; i < levels.size(); ++i) {
-            const int level = index == 2 ? i + 1 : levels.size() - i;
-            const int raw = m_ccp->getVarValue(QStringLiteral("GasPresMeterLev%1_C").arg(level));
-            setQuietly(levels.at(i), [raw](QDoubleSpinBox *box) { box->setValue(adVolts(raw)); });
-        }
-        ui->m_GasInfo_W->show();
-    } else {
-        ui->m_GasInfo_W->hide();
-    }
-    ui->m_ParaaDInputPresMeteru16->setText(
-        QString::number(adVolts(m_ccp->getVarValue(QStringLiteral("ADInput_PresMeter_u16"))), 'f', 1));
+    selectQuietly(ui->m_ParagasPresMeterTpyeC, m_ccp->getVarValue(QStringLiteral("GasPresMeterTpye_C")));
+    showGasLevelSensor();
 }
 
 void MainGUI::refreshAutoCalibrationOptions()
@@ -379,22 +229,9 @@ void MainGUI::refreshAdvancedParameters()
 
     // Multi-injection under the ECU's control leaves nothing to set by hand.
     const bool multiByEcu = ui->m_ParainjFuelMuliEnC->isChecked();
-    const QList<QWidget *> multiInjection = {ui->m_ParainjFuelMuliModfyEnC, ui->m_ParainjFuelMuliWideC,
-                                             ui->m_ParainjMuliRitioCMa, ui->m_ParainjMuliRitioC,
-                                             ui->m_ParainjMuliRitioCMi};
-    for (QWidget *widget : multiInjection)
-        widget->setEnabled(!multiByEcu);
+    setMultiInjectionManual(!multiByEcu);
 
+    // The ECU's numbers 10 and 11 are the crank signal sources.
     const int source = m_ccp->getVarValue(QStringLiteral("Inj_Speed_Num_C"));
-    const QList<QWidget *> liveAdvance = {ui->r_TimingAdvancer_txt, ui->r_TimingAdvancer, ui->label_50};
-    if (source == 10 || source == 11) {
-        ui->m_ParaspeedSignalTypeC1->setEnabled(false);
-        ui->groupBox_2->show();
-        if (hasCrankDelayFirmware())
-            setShown(liveAdvance, true);
-    } else {
-        ui->m_ParaspeedSignalTypeC1->setEnabled(true);
-        ui->groupBox_2->hide();
-        setShown(liveAdvance, false);
-    }
+    showCrankSource(source == 10 || source == 11, &MainGUI::hasCrankDelayFirmware);
 }

@@ -17,6 +17,8 @@ void ModalAnswerer::answerOpenBox()
     if (!box || !box->isVisible())
         return;
     m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+    if (m_beforeAnswer)
+        m_beforeAnswer();
     if (QAbstractButton *button = box->button(m_answer))
         button->click();
     else

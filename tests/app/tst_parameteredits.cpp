@@ -55,7 +55,6 @@ private:
 
     std::unique_ptr<WindowFixture> m_fixture;
     EcuSimulator *m_sim = nullptr;
-    EcuVariables m_table;
 };
 
 void TestParameterEdits::initTestCase()
@@ -89,28 +88,12 @@ void TestParameterEdits::init()
 
 Writes TestParameterEdits::writesLogged() const
 {
-    Writes writes;
-    const auto log = m_sim->memoryWrites();
-    for (const MemoryWriteRecord &record : log) {
-        QString name = QStringLiteral("0x%1").arg(record.address, 0, 16);
-        for (auto it = m_table.varTable().cbegin(); it != m_table.varTable().cend(); ++it) {
-            if (quint32(it->addr) == record.address && it->byte == record.bytes.size())
-                name = it.key();
-        }
-        qint64 raw = 0;
-        for (char byte : record.bytes)
-            raw = raw << 8 | quint8(byte);
-        writes.append({name, raw});
-    }
-    return writes;
+    return m_fixture->namedWrites();
 }
 
 Writes TestParameterEdits::waitForWrites(int count)
 {
-    waitUntil([&] { return m_sim->memoryWrites().size() >= count; }, 20000);
-    if (!m_fixture->settleLink())
-        qWarning("the link did not settle");
-    return writesLogged();
+    return m_fixture->namedWritesAfter(count);
 }
 
 void TestParameterEdits::setStart(QWidget *widget, double start)

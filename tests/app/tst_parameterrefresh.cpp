@@ -47,27 +47,6 @@ private:
     EcuSimulator *m_sim = nullptr;
 };
 
-// The boxes whose items depend on the firmware get placeholder items, as many
-// as the largest firmware offers; the speed sources carry the edit's numbering
-// 0 to 10 as data.
-static void fillFirmwareLists(WindowFixture &fixture)
-{
-    const QList<QPair<const char *, int>> lists = {
-        {"m_ParaengineTypeC", 5},        {"m_ParacylinderTypeC", 7}, {"m_ParafuelInjectType", 3},
-        {"m_ParaoSenserTypeC", 6},       {"m_ParacrankshaftOutputSig", 3}, {"m_PararailTpyeC", 25},
-        {"m_ParagasPresMeterTpyeC", 4},
-    };
-    for (const auto &list : lists) {
-        auto *box = fixture.find<QComboBox>(list.first);
-        while (box->count() < list.second)
-            box->addItem(QStringLiteral("item %1").arg(box->count()));
-    }
-    auto *source = fixture.find<QComboBox>("m_ParainjSpeedNumC");
-    source->clear();
-    for (int data = 0; data <= 10; ++data)
-        source->addItem(QStringLiteral("source %1").arg(data), data);
-}
-
 void TestParameterRefresh::initTestCase()
 {
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
@@ -78,7 +57,7 @@ void TestParameterRefresh::initTestCase()
     m_sim->setLiveValuesRunning(false);
     QVERIFY(m_fixture->show());
     QVERIFY(reachOnline(*m_window->ccp(), *m_sim));
-    fillFirmwareLists(*m_fixture);
+    m_fixture->fillFirmwareLists();
 }
 
 void TestParameterRefresh::cleanupTestCase()
@@ -95,32 +74,7 @@ bool TestParameterRefresh::refreshWith(const Values &values)
 
 QVariant TestParameterRefresh::observed(const QString &key) const
 {
-    const QStringList parts = key.split(QLatin1Char(':'));
-    if (parts.first() == QLatin1String("maptab")) {
-        TabBarForm *bar = m_fixture->tabBar("m_mapTabBar");
-        const int tab = parts.at(1).toInt();
-        if (parts.at(2) == QLatin1String("shown"))
-            return tabsShown(bar).at(tab);
-        return tabTexts(bar).at(tab);
-    }
-    auto *widget = m_fixture->find<QWidget>(parts.first());
-    if (!widget)
-        return QStringLiteral("no widget %1").arg(parts.first());
-    // A picture's resource path holds a colon itself.
-    const QString property = key.section(QLatin1Char(':'), 1);
-    if (property == QLatin1String("shown"))
-        return !widget->isHidden();
-    if (property == QLatin1String("enabled"))
-        return widget->isEnabled();
-    if (property == QLatin1String("toolTip"))
-        return widget->toolTip();
-    if (property == QLatin1String("index"))
-        return qobject_cast<QComboBox *>(widget)->currentIndex();
-    if (property == QLatin1String("data"))
-        return qobject_cast<QComboBox *>(widget)->currentData();
-    if (property.startsWith(QLatin1String("icon=")))
-        return showsPicture(qobject_cast<QAbstractButton *>(widget)->icon(), property.mid(5));
-    return widget->property(qPrintable(property));
+    return m_fixture->observed(key);
 }
 
 void TestParameterRefresh::shows_data()

@@ -5,23 +5,33 @@
 #include "eventwait.h"
 #include "btnform.h"
 #include "ecusimulator.h"
+#include "ecuvariables.h"
+#include "formhost.h"
 #include "maptestutil.h"
+#include "processdisplay.h"
 #include "programcontrol.h"
 #include "runstatetestutil.h"
 #include "startup.h"
 #include "tabbarform.h"
 #include "testports.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 static void initResources()
 {
@@ -181,6 +191,116 @@ void WindowFixture::reveal(QWidget *widget) const
     }
 }
 
+// Shared by the parameter page tests.
+QList<QPair<QString, qint64>> WindowFixture::namedWrites() const
+{
+    static const EcuVariables table;
+    QList<QPair<QString, qint64>> writes;
+    const auto log = m_sim->memoryWrites();
+    for (const MemoryWriteRecord &record : log) {
+        QString name = QStringLiteral("0x%1").arg(record.address, 0, 16);
+        for (auto it = table.varTable().cbegin(); it != table.varTable().cend(); ++it) {
+            if (quint32(it->addr) == record.address && it->byte == record.bytes.size())
+                name = it.key();
+        }
+        qint64 raw = 0;
+        for (char byte : record.bytes)
+            raw = raw << 8 | quint8(byte);
+        writes.append({name, raw});
+    }
+    return writes;
+}
+
+QList<QPair<QString, qint64>> WindowFixture::namedWritesAfter(int count)
+{
+    waitUntil([&] { return m_sim->memoryWrites().size() >= count; }, 20000);
+    if (!settleLink())
+        qWarning("the link did not settle");
+    return namedWrites();
+}
+
+QVariant WindowFixture::observed(const QString &key) const
+{
+    const QStringList parts = key.split(QLatin1Char(':'));
+    if (parts.first() == QLatin1String("maptab")) {
+        TabBarForm *bar = tabBar("m_mapTabBar");
+        const int tab = parts.at(1).toInt();
+        if (parts.at(2) == QLatin1String("shown"))
+            return tabsShown(bar).at(tab);
+        return tabTexts(bar).at(tab);
+    }
+    auto *widget = find<QWidget>(parts.first());
+    if (!widget)
+        return QStringLiteral("no widget %1").arg(parts.first());
+    // A picture's resource path holds a colon itself.
+    const QString property = key.section(QLatin1Char(':'), 1);
+    if (property == QLatin1String("shown"))
+        return !widget->isHidden();
+    if (property == QLatin1String("enabled"))
+        return widget->isEnabled();
+    if (property == QLatin1String("toolTip"))
+        return widget->toolTip();
+    if (property == QLatin1String("index"))
+        return qobject_cast<QComboBox *>(widget)->currentIndex();
+    if (property == QLatin1String("data"))
+        return qobject_cast<QComboBox *>(widget)->currentData();
+    if (property.startsWith(QLatin1String("icon=")))
+        return showsPicture(qobject_cast<QAbstractButton *>(widget)->icon(), property.mid(5));
+    return widget->property(qPrintable(property));
+}
+
+void WindowFixture::fillFirmwareLists()
+{
+    const QList<QPair<const char *, int>> lists = {
+        {"m_ParaengineTypeC", 5},        {"m_ParacylinderTypeC", 7}, {"m_ParafuelInjectType", 3},
+        {"m_ParaoSenserTypeC", 6},       {"m_ParacrankshaftOutputSig", 3}, {"m_PararailTpyeC", 25},
+        {"m_ParagasPresMeterTpyeC", 4},
+    };
+    for (const auto &list : lists) {
+        auto *box = find<QComboBox>(list.first);
+        while (box->count() < list.second)
+            box->addItem(QStringLiteral("item %1").arg(box->count()));
+    }
+    auto *source = find<QComboBox>("m_ParainjSpeedNumC");
+    source->clear();
+    for (int data = 0; data <= 10; ++data)
+        source->addItem(QStringLiteral("source %1").arg(data), data);
+}
+
+bool WindowFixture::activateAfterLoading()
+{
+    const auto loadingWindowUp = [this] {
+        const auto windows = m_window->findChildren<processDisplay *>();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const processDisplay *w) { return w->isVisible(); });
+    };
+    if (!waitUntil([&] { return !loadingWindowUp(); }, 20000))
+        return false;
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+bool WindowFixture::buildOnlineForChoices()
+{
+    if (!m_sim)
+        return false;
+    m_sim->setLiveValuesRunning(false);
+    if (!buildOnline() || !activateAfterLoading())
+        return false;
+    fillFirmwareLists();
+    return true;
+}
+
+bool WindowFixture::showEcuValues(const QList<QPair<QString, quint32>> &values)
+{
+    if (!setEcuValues(values) || !QMetaObject::invokeMethod(m_window.get(), "refreshParameterPages"))
+        return false;
+    // The refresh of engine type 4 writes its cylinder count.
+    if (!settleLink())
+        return false;
+    m_sim->clearLogs();
+    return true;
+}
+
 static QList<BtnForm *> tabButtons(const TabBarForm *bar)
 {
     return bar->findChildren<BtnForm *>(QString(), Qt::FindDirectChildrenOnly);
@@ -206,4 +326,23 @@ void clickTab(TabBarForm *bar, int index)
 {
     auto *button = tabButtons(bar).at(index)->findChild<QToolButton *>(QStringLiteral("btn"));
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void chooseItem(QComboBox *box, int index)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index > 0 ? index - 1 : 1);
+    }
+    box->setFocus();
+    QTest::keyClick(box, index > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void clickCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QPoint centre = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, centre);
 }

@@ -7,12 +7,15 @@
 #include <QPair>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
 
 class EcuSimulator;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QMenu;
 class QTimer;
 class Startup;
@@ -94,6 +97,28 @@ public:
     // its page, and it and every widget above it is shown and enabled.
     void reveal(QWidget *widget) const;
 
+    // Shared by the parameter page tests.
+    // The simulator's write log as (variable, raw value) by the tool's variable table.
+    QList<QPair<QString, qint64>> namedWrites() const;
+    // Waits for count writes, then until the link is idle, so a late extra write shows too.
+    QList<QPair<QString, qint64>> namedWritesAfter(int count);
+    // What the window shows: "widget:property" (shown, enabled, toolTip, index,
+    // data, icon=picture or a Qt property), "maptab:N:shown" or "maptab:N:text".
+    QVariant observed(const QString &key) const;
+    // The boxes whose items depend on the firmware get placeholder items, as many
+    // as the largest firmware offers; the speed sources carry the edit's numbering
+    // 0 to 10 as data.
+    void fillFirmwareLists();
+    // Once Online: waits until the connection's loading window is gone, which
+    // takes the focus while it is up, and activates the window for typing.
+    bool activateAfterLoading();
+    // For the parameter page choices: Online with the live values stopped (they
+    // would move the inputs a test sets), the window active, the firmware lists full.
+    bool buildOnlineForChoices();
+    // Sets ECU values, refreshes the parameter pages from them and starts the
+    // write log afresh once the refresh's own write has landed.
+    bool showEcuValues(const QList<QPair<QString, quint32>> &values);
+
 private:
     bool insideOtherWindow(const QObject *object) const;
 
@@ -113,5 +138,10 @@ QStringList tabTexts(const TabBarForm *bar);
 QList<bool> tabsShown(const TabBarForm *bar);
 // Clicks a tab the way the fitter does.
 void clickTab(TabBarForm *bar, int index);
+// The fitter's choice of an item with the box's own keys, from the item next
+// to it (set quietly), so the box reports the choice as the fitter's.
+void chooseItem(QComboBox *box, int index);
+// A click on a check box's box, where it takes a click.
+void clickCheckBox(QCheckBox *box);
 
 #endif // WINDOWFIXTURE_H

@@ -1,8 +1,9 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
-// page, per parameter page and per correction curve (scripts/screenshot-window runs
-// this under Xvfb beside the simulator). Not a test.
+// page, per parameter page and per correction curve, then a few engine, fuel and
+// injection choices (scripts/screenshot-window runs this under Xvfb beside the
+// simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
@@ -10,10 +11,13 @@
 #include "startup.h"
 #include "tabbarform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -114,5 +118,35 @@ int main(int argc, char *argv[])
                       && written;
         }
     }
+
+    // Engine, fuel and injection choices, made as the fitter makes them: the
+    // crank as speed source, the non-standard gas level sensor with y=Ax+B, and
+    // the progress window of an injection timing change on forced gas.
+    const auto choose = [&window](const char *name, int data) {
+        auto *box = window->findChild<QComboBox *>(QLatin1String(name));
+        const int index = data < 0 ? box->count() - 1 : box->findData(data);
+        box->setCurrentIndex(index < 0 ? box->count() - 1 : index);
+        emit box->activated(box->currentIndex());
+    };
+    turnTo(mainBar, 0);
+    turnTo(paraBar, 0);
+    choose("m_ParainjSpeedNumC", 9);
+    written = shoot(folder.filePath(QStringLiteral("%1-choice-crank.png").arg(prefix))) && written;
+    turnTo(paraBar, 2);
+    choose("m_ParagasPresMeterTpyeC", -1);
+    choose("m_ParagasPressDiffMod", -1);
+    written = shoot(folder.filePath(QStringLiteral("%1-choice-gaslevel.png").arg(prefix))) && written;
+    turnTo(paraBar, 0);
+    window->ccp()->writeVarValue(QStringLiteral("Fuel_State"), 3);
+    QTimer::singleShot(300, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    auto *timing = window->findChild<QComboBox *>(QStringLiteral("m_ParafuelInjectType"));
+    timing->setCurrentIndex(1);
+    emit timing->activated(1);
+    settle(2000);
+    written = shoot(folder.filePath(QStringLiteral("%1-choice-timing.png").arg(prefix))) && written;
+    settle(4500);
     return written ? 0 : 1;
 }
