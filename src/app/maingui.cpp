@@ -47,6 +47,7 @@ MainGUI::MainGUI(QWidget *parent)
     std::srand(unsigned(now.second() * 1000 + now.msec()));
 
     createTimer("m_ScopeTimer");
+    setupFaultTables();
     createMaps();
     showVersionInfo();
     createTimers();

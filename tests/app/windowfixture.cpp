@@ -168,6 +168,17 @@ bool WindowFixture::settleLink()
     return waitUntil([&] { return ccp->getVarValue(mark) == int(m_settleMark); }, 20000);
 }
 
+// Fault pages.
+bool WindowFixture::runSettled(const char *slot, int runs)
+{
+    for (int run = 0; run < runs; ++run) {
+        if ((run > 0 && !settleLink()) || !QMetaObject::invokeMethod(m_window.get(), slot))
+            return false;
+    }
+    return true;
+}
+// End of fault pages.
+
 void WindowFixture::reveal(QWidget *widget) const
 {
     QWidget *child = widget;
