@@ -50,7 +50,6 @@ private:
     // The faults at positions 0, 1, ... of a set, each in its own snapshot slot.
     void setFaults(FaultMemorySim::FaultSet set, const Codes &codes);
     void setVersions(quint32 hardware, quint32 software);
-    // "code|description" of every filled row, from the top.
     QStringList listedRows() const;
 
     std::unique_ptr<WindowFixture> m_fixture;
@@ -104,14 +103,7 @@ void TestGasFaultPage::setVersions(quint32 hardware, quint32 software)
 
 QStringList TestGasFaultPage::listedRows() const
 {
-    QStringList rows;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem *code = m_table->item(row, 0);
-        const QTableWidgetItem *description = m_table->item(row, 1);
-        if (code || description)
-            rows << (code ? code->text() : QString()) + QLatin1Char('|') + (description ? description->text() : QString());
-    }
-    return rows;
+    return m_fixture->faultRows(QStringLiteral("m_GasDiagnosis_Tab"));
 }
 
 void TestGasFaultPage::headersAndColumns()

@@ -21,6 +21,7 @@
 
 using Codes = QList<int>;
 using Values = QList<QPair<QString, quint32>>;
+using Writes = QList<QPair<QString, qint64>>;
 // -1: the rule leaves it as it was.
 enum Visibility { Unchanged = -1, Hidden = 0, Shown = 1 };
 
@@ -58,7 +59,7 @@ private:
     void reloadWith(const Values &values);
     void checkShown(const QStringList &names, int visibility) const;
     // The writes the ECU took, by variable name, once the link is idle.
-    QList<QPair<QString, int>> writesTaken();
+    Writes writesTaken();
 
     std::unique_ptr<WindowFixture> m_fixture;
     EcuSimulator *m_sim = nullptr;
@@ -101,14 +102,7 @@ void TestObdPage::setCodes(const Codes &codes)
 
 QStringList TestObdPage::listedRows() const
 {
-    QStringList rows;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QTableWidgetItem *code = m_table->item(row, 0);
-        const QTableWidgetItem *description = m_table->item(row, 1);
-        if (code || description)
-            rows << (code ? code->text() : QString()) + QLatin1Char('|') + (description ? description->text() : QString());
-    }
-    return rows;
+    return m_fixture->faultRows(QStringLiteral("m_OilDiagnosis_Tab"));
 }
 
 void TestObdPage::reloadWith(const Values &values)
@@ -128,20 +122,11 @@ void TestObdPage::checkShown(const QStringList &names, int visibility) const
     }
 }
 
-QList<QPair<QString, int>> TestObdPage::writesTaken()
+Writes TestObdPage::writesTaken()
 {
     if (!m_fixture->settleLink())
         qWarning("the link did not settle");
-    QList<QPair<QString, int>> writes;
-    for (const MemoryWriteRecord &record : m_sim->memoryWrites()) {
-        QString name = QStringLiteral("0x%1").arg(record.address, 0, 16);
-        for (auto it = m_variables.varTable().cbegin(); it != m_variables.varTable().cend(); ++it) {
-            if (quint32(it->addr) == record.address && it->byte == record.bytes.size())
-                name = it.key();
-        }
-        writes.append({name, quint8(record.bytes.at(0))});
-    }
-    return writes;
+    return m_fixture->writesByName();
 }
 
 void TestObdPage::faultTable_data()
@@ -390,7 +375,7 @@ void TestObdPage::fitterChoices()
 
     checkShown(shown, Shown);
     checkShown(hidden, Hidden);
-    QCOMPARE(writesTaken(), (QList<QPair<QString, int>>{{variable, written}}));
+    QCOMPARE(writesTaken(), (Writes{{variable, written}}));
 }
 
 QTEST_MAIN(TestObdPage)

@@ -1,7 +1,6 @@
 // The fitter's changes on the parameter pages reach the ECU once each, in its raw units.
 #include "ecucontract.h"
 #include "ecusimulator.h"
-#include "ecuvariables.h"
 #include "eventwait.h"
 #include "formhost.h"
 #include "formprobe.h"
@@ -55,7 +54,6 @@ private:
 
     std::unique_ptr<WindowFixture> m_fixture;
     EcuSimulator *m_sim = nullptr;
-    EcuVariables m_table;
 };
 
 void TestParameterEdits::initTestCase()
@@ -89,20 +87,7 @@ void TestParameterEdits::init()
 
 Writes TestParameterEdits::writesLogged() const
 {
-    Writes writes;
-    const auto log = m_sim->memoryWrites();
-    for (const MemoryWriteRecord &record : log) {
-        QString name = QStringLiteral("0x%1").arg(record.address, 0, 16);
-        for (auto it = m_table.varTable().cbegin(); it != m_table.varTable().cend(); ++it) {
-            if (quint32(it->addr) == record.address && it->byte == record.bytes.size())
-                name = it.key();
-        }
-        qint64 raw = 0;
-        for (char byte : record.bytes)
-            raw = raw << 8 | quint8(byte);
-        writes.append({name, raw});
-    }
-    return writes;
+    return m_fixture->writesByName();
 }
 
 Writes TestParameterEdits::waitForWrites(int count)

@@ -5,6 +5,7 @@
 #include "eventwait.h"
 #include "btnform.h"
 #include "ecusimulator.h"
+#include "ecuvariables.h"
 #include "maptestutil.h"
 #include "programcontrol.h"
 #include "runstatetestutil.h"
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -176,6 +178,38 @@ bool WindowFixture::runSettled(const char *slot, int runs)
             return false;
     }
     return true;
+}
+
+QStringList WindowFixture::faultRows(const QString &table) const
+{
+    const auto *faults = find<QTableWidget>(table);
+    QStringList rows;
+    for (int row = 0; faults && row < faults->rowCount(); ++row) {
+        const QTableWidgetItem *code = faults->item(row, 0);
+        const QTableWidgetItem *description = faults->item(row, 1);
+        if (code || description)
+            rows << (code ? code->text() : QString()) + QLatin1Char('|') + (description ? description->text() : QString());
+    }
+    return rows;
+}
+
+QList<QPair<QString, qint64>> WindowFixture::writesByName() const
+{
+    const EcuVariables table;
+    QList<QPair<QString, qint64>> writes;
+    const auto log = m_sim->memoryWrites();
+    for (const MemoryWriteRecord &record : log) {
+        QString name = QStringLiteral("0x%1").arg(record.address, 0, 16);
+        for (auto it = table.varTable().cbegin(); it != table.varTable().cend(); ++it) {
+            if (quint32(it->addr) == record.address && it->byte == record.bytes.size())
+                name = it.key();
+        }
+        qint64 raw = 0;
+        for (char byte : record.bytes)
+            raw = raw << 8 | quint8(byte);
+        writes.append({name, raw});
+    }
+    return writes;
 }
 // End of fault pages.
 

@@ -94,6 +94,12 @@ public:
     // Runs a slot of the window the given number of times, each after the
     // link has answered what the run before requested.
     bool runSettled(const char *slot, int runs);
+    // "code|description" of each row of a fault table that has a cell filled, from the top.
+    QStringList faultRows(const QString &table) const;
+    // The simulator's write log as (variable, raw value), named by the tool's
+    // first table edition; an address no variable of that width starts at is
+    // named in hexadecimal.
+    QList<QPair<QString, qint64>> writesByName() const;
     // End of fault pages.
 
     // Makes a widget reachable for the fitter: every stack above it turns to
