@@ -371,14 +371,15 @@ void TestGasFaultPage::clearCommand()
         QList<int> flagWrites;
         qint64 loweredAfter = -1;
         QElapsedTimer clock;
-        const auto connection = connect(m_sim, &EcuSimulator::memoryWritten, this,
-                                        [&](quint32 address, const QByteArray &bytes) {
-                                            if (address != flag)
-                                                return;
-                                            flagWrites << quint8(bytes.at(0));
-                                            if (bytes.at(0) == 0)
-                                                loweredAfter = clock.elapsed();
-                                        });
+        // Ends the watch with this round, also when a check fails.
+        QObject watch;
+        connect(m_sim, &EcuSimulator::memoryWritten, &watch, [&](quint32 address, const QByteArray &bytes) {
+            if (address != flag)
+                return;
+            flagWrites << quint8(bytes.at(0));
+            if (bytes.at(0) == 0)
+                loweredAfter = clock.elapsed();
+        });
         QTest::ignoreMessage(QtDebugMsg, "cleartimercnt 20");
         clock.start();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -395,7 +396,6 @@ void TestGasFaultPage::clearCommand()
         const QPointer<ClearProcesss> progress = windows.first();
 
         QTRY_VERIFY_WITH_TIMEOUT(loweredAfter >= 0, 20000);
-        disconnect(connection);
         // Twenty ticks of 25 ms; a coarse timer may fire up to 5 % early.
         QVERIFY2(loweredAfter >= 475, qPrintable(QString::number(loweredAfter)));
         QCOMPARE(flagWrites, QList<int>({1, 1, 0}));

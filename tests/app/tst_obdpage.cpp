@@ -185,7 +185,9 @@ void TestObdPage::clearCommand()
     QList<int> flagWrites;
     qint64 loweredAfter = -1;
     QElapsedTimer clock;
-    connect(m_sim, &EcuSimulator::memoryWritten, this, [&](quint32 address, const QByteArray &bytes) {
+    // Ends the watch with this scope, also when a check fails.
+    QObject watch;
+    connect(m_sim, &EcuSimulator::memoryWritten, &watch, [&](quint32 address, const QByteArray &bytes) {
         if (address != flag)
             return;
         flagWrites << quint8(bytes.at(0));
