@@ -8,11 +8,11 @@
 #include "ecuvariables.h"
 #include "eventwait.h"
 #include "faultmemorysim.h"
+#include "flagwatch.h"
 #include "runstatetestutil.h"
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -365,23 +365,10 @@ void TestGasFaultPage::clearCommand()
     m_fixture->find<QStackedWidget>("MainTab")->setCurrentIndex(4);
     QVERIFY(button->isVisible());
     QTimer *timer = m_fixture->timer("m_clearActionTimer");
-    const quint32 flag = quint32(m_variables.varTable().value("en_ClearGasFault_C").addr);
 
     for (int clear = 0; clear < clears; ++clear) {
-        QList<int> flagWrites;
-        qint64 loweredAfter = -1;
-        QElapsedTimer clock;
-        // Ends the watch with this round, also when a check fails.
-        QObject watch;
-        connect(m_sim, &EcuSimulator::memoryWritten, &watch, [&](quint32 address, const QByteArray &bytes) {
-            if (address != flag)
-                return;
-            flagWrites << quint8(bytes.at(0));
-            if (bytes.at(0) == 0)
-                loweredAfter = clock.elapsed();
-        });
         QTest::ignoreMessage(QtDebugMsg, "cleartimercnt 20");
-        clock.start();
+        const FlagWatch flag(m_sim, QStringLiteral("en_ClearGasFault_C"));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(timer->isActive());
 
@@ -395,10 +382,10 @@ void TestGasFaultPage::clearCommand()
         QCOMPARE(windows.first()->windowTitle(), QStringLiteral("处理进度"));
         const QPointer<ClearProcesss> progress = windows.first();
 
-        QTRY_VERIFY_WITH_TIMEOUT(loweredAfter >= 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(flag.loweredAfter() >= 0, 20000);
         // Twenty ticks of 25 ms; a coarse timer may fire up to 5 % early.
-        QVERIFY2(loweredAfter >= 475, qPrintable(QString::number(loweredAfter)));
-        QCOMPARE(flagWrites, QList<int>({1, 1, 0}));
+        QVERIFY2(flag.loweredAfter() >= 475, qPrintable(QString::number(flag.loweredAfter())));
+        QCOMPARE(flag.values(), QList<int>({1, 1, 0}));
         QVERIFY(!timer->isActive());
         // The window runs its bar by itself and is gone once it closes.
         QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 20000);

@@ -3,14 +3,13 @@
 #include "ccpagreement.h"
 #include "clearprocesss.h"
 #include "ecusimulator.h"
-#include "ecuvariables.h"
 #include "eventwait.h"
 #include "faultmemorysim.h"
+#include "flagwatch.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -65,7 +64,6 @@ private:
     EcuSimulator *m_sim = nullptr;
     MainGUI *m_window = nullptr;
     QTableWidget *m_table = nullptr;
-    EcuVariables m_variables;
 };
 
 void TestObdPage::initTestCase()
@@ -181,22 +179,9 @@ void TestObdPage::clearCommand()
     auto *button = m_fixture->find<QPushButton>("m_OilDiaClear_Btn");
     m_fixture->reveal(button);
     QVERIFY(button->isVisible());
-    const quint32 flag = quint32(m_variables.varTable().value("en_ClearEOBD_C").addr);
-    QList<int> flagWrites;
-    qint64 loweredAfter = -1;
-    QElapsedTimer clock;
-    // Ends the watch with this scope, also when a check fails.
-    QObject watch;
-    connect(m_sim, &EcuSimulator::memoryWritten, &watch, [&](quint32 address, const QByteArray &bytes) {
-        if (address != flag)
-            return;
-        flagWrites << quint8(bytes.at(0));
-        if (bytes.at(0) == 0)
-            loweredAfter = clock.elapsed();
-    });
     QTest::ignoreMessage(QtDebugMsg, "obdcleartimercnt888");
     QTest::ignoreMessage(QtDebugMsg, "obdcleartimercnt 60");
-    clock.start();
+    const FlagWatch flag(m_sim, QStringLiteral("en_ClearEOBD_C"));
     QTest::mouseClick(button, Qt::LeftButton);
 
     QTimer *timer = m_fixture->timer("m_obdclearActionTimer");
@@ -209,10 +194,10 @@ void TestObdPage::clearCommand()
     QVERIFY(progress);
     QCOMPARE(progress->windowTitle(), QStringLiteral("处理进度"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(loweredAfter >= 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(flag.loweredAfter() >= 0, 20000);
     // Sixty ticks of 25 ms; a coarse timer may fire up to 5 % early.
-    QVERIFY2(loweredAfter >= 1425, qPrintable(QString::number(loweredAfter)));
-    QCOMPARE(flagWrites, QList<int>({1, 0}));
+    QVERIFY2(flag.loweredAfter() >= 1425, qPrintable(QString::number(flag.loweredAfter())));
+    QCOMPARE(flag.values(), QList<int>({1, 0}));
     QVERIFY(!timer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(progress.isNull(), 20000);
 
