@@ -1,6 +1,7 @@
 // ecusim: the simulated data-line adapter and ECU as a program, for running the tool by hand.
 
 #include "ecusimulator.h"
+#include "faultmemorysim.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,6 +26,46 @@ int blockQuitSignals()
         return -1;
     return signalfd(-1, &quitSignals, SFD_CLOEXEC | SFD_NONBLOCK);
 }
+
+// Fault memory options: a comma-separated list of hexadecimal codes, each
+// fault with a snapshot of an idling engine that differs a little per fault.
+bool parseCodes(const QString &text, int maxCount, uint maxCode, QList<uint> *codes)
+{
+    codes->clear();
+    if (text.isEmpty())
+        return true;
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (const QString &part : parts) {
+        bool ok = false;
+        const uint code = part.trimmed().toUInt(&ok, 16);
+        if (!ok || code == 0 || code > maxCode)
+            return false;
+        codes->append(code);
+    }
+    return codes->size() <= maxCount;
+}
+
+bool setGasFaults(FaultMemorySim *memory, FaultMemorySim::FaultSet set, const QList<uint> &codes)
+{
+    for (int n = 0; n < codes.size(); ++n) {
+        FaultSnapshot snapshot;
+        snapshot.fuelTime = quint8(32 + n);
+        snapshot.gasTime = quint8(41 + n);
+        snapshot.speed = quint16(820 + 40 * n);
+        snapshot.boardTemp = 38;
+        snapshot.waterTemp = quint8(85 + n);
+        snapshot.gasTemp = 24;
+        snapshot.mapPressure = 35;
+        snapshot.gasPressure = 118;
+        snapshot.battery = 138;
+        snapshot.runTime = quint32(5 * 3600 + 61 * n);
+        // The stored-fault arrays of the newer table have five slots.
+        if (!memory->setGasFault(set, n, quint8(codes.at(n)), n % 5, snapshot))
+            return false;
+    }
+    return true;
+}
+// End of fault memory options.
 } // namespace
 
 int main(int argc, char *argv[])
@@ -61,6 +102,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption softwareOption(QStringLiteral("software-ver"),
                                             QStringLiteral("The ECU's SoftwareVer, raw (default: %1).").arg(defaultSoftware),
                                             QStringLiteral("N"), defaultSoftware);
+    // Fault memory options.
+    const QCommandLineOption gasFaultsOption(
+        QStringLiteral("gas-faults"), QStringLiteral("Current gas-system faults: up to 45 hexadecimal code bytes, e.g. 3,1a."),
+        QStringLiteral("CODES"));
+    const QCommandLineOption storedFaultsOption(
+        QStringLiteral("stored-gas-faults"), QStringLiteral("Stored gas-system faults, as --gas-faults."),
+        QStringLiteral("CODES"));
+    const QCommandLineOption obdCodesOption(
+        QStringLiteral("obd-codes"), QStringLiteral("OBD codes collected: up to 12 hexadecimal codes, e.g. 171,1a2b."),
+        QStringLiteral("CODES"));
+    parser.addOptions({gasFaultsOption, storedFaultsOption, obdCodesOption});
+    // End of fault memory options.
     parser.addOptions({linkOption, newTableOption, throttleOption, latencyOption, bootLoaderOption, setOption,
                        hardwareOption, softwareOption});
     parser.process(app);
@@ -96,6 +149,26 @@ int main(int argc, char *argv[])
     }
     simulator.setVariable(QStringLiteral("HardwareVer"), hardware);
     simulator.setVariable(QStringLiteral("SoftwareVer"), software);
+    // Fault memory options.
+    QList<uint> gasFaults;
+    QList<uint> storedFaults;
+    QList<uint> obdCodes;
+    if (!parseCodes(parser.value(gasFaultsOption), FaultMemorySim::GasFaultPositions, 0xFF, &gasFaults)
+        || !parseCodes(parser.value(storedFaultsOption), FaultMemorySim::GasFaultPositions, 0xFF, &storedFaults)
+        || !parseCodes(parser.value(obdCodesOption), FaultMemorySim::ObdPositions, 0xFFFF, &obdCodes)) {
+        err << "ecusim: fault codes are non-zero hexadecimal numbers separated by commas, at most 45 gas faults"
+               " of 1 byte and 12 OBD codes of 2 bytes\n";
+        return 1;
+    }
+    FaultMemorySim *faultMemory = simulator.faultMemory();
+    if (!setGasFaults(faultMemory, FaultMemorySim::Current, gasFaults)
+        || !setGasFaults(faultMemory, FaultMemorySim::Stored, storedFaults)) {
+        err << "ecusim: the fault snapshots do not fit the variable table\n";
+        return 1;
+    }
+    for (int n = 0; n < obdCodes.size(); ++n)
+        faultMemory->setObdCode(n, quint16(obdCodes.at(n)));
+    // End of fault memory options.
     if (parser.isSet(bootLoaderOption))
         simulator.enterBootLoader();
     if (!simulator.start(parser.value(linkOption))) {

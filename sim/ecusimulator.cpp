@@ -3,6 +3,7 @@
 #include "bigendian.h"
 #include "ecucontract.h"
 #include "ecuvariables.h"
+#include "faultmemorysim.h"
 #include "livevaluegenerator.h"
 #include "paramsetfiles.h"
 #include "ptyendpoint.h"
@@ -20,6 +21,7 @@ EcuSimulator::EcuSimulator(QObject *parent)
     , m_application(new EcuApplicationSim(&m_memory, this))
     , m_bootLoader(new EcuBootLoaderSim(this))
     , m_liveValues(new LiveValueGenerator(&m_memory, this))
+    , m_faultMemory(new FaultMemorySim(this))
 {
     connect(m_line, &PtyEndpoint::hostOpened, this, &EcuSimulator::hostPortOpened);
     connect(m_line, &PtyEndpoint::hostClosed, this, &EcuSimulator::hostPortClosed);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+class FaultMemorySim;
 class LiveValueGenerator;
 class PtyEndpoint;
 class SimWire;
@@ -95,6 +96,12 @@ public:
     QByteArray flash(quint32 address, int count) const;
     // The application-valid marker is in the flash at EcuContract::BootMarkerAddress.
     bool markerWritten() const;
+
+    // Fault memory: the gas-system faults and OBD codes the ECU holds.
+    FaultMemorySim *faultMemory() const { return m_faultMemory; }
+    // Where the current table edition places a variable (a default VarInfo for an unknown name).
+    VarInfo variableInfo(const QString &name) const { return m_table.varTable().value(name); }
+    // End of fault memory.
 
     SimFaults faults() const;
     void setFaults(const SimFaults &faults);
@@ -180,6 +187,7 @@ private:
     EcuBootLoaderSim *m_bootLoader;
     bool m_bootLoaderRunning = false;
     LiveValueGenerator *m_liveValues;
+    FaultMemorySim *m_faultMemory;
     SimFaults m_faults;
     BoundedLog<HostFrameRecord> m_hostFrames;
     BoundedLog<CanRecord> m_canFrames;

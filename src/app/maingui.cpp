@@ -49,6 +49,7 @@ MainGUI::MainGUI(QWidget *parent)
 
     createTimer("m_ScopeTimer");
     setupCorrectionTables();
+    setupFaultTables();
     createMaps();
     showVersionInfo();
     createTimers();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "correctiontable.h"
+#include "jsonreader.h"
 #include "parameterbinding.h"
 
 #include <memory>
@@ -17,6 +18,7 @@
 class CCPAgreement;
 class CCPTestW;
 class ChartView;
+class ClearProcesss;
 class QAction;
 class QDoubleSpinBox;
 class QLineEdit;
@@ -154,6 +156,13 @@ private slots:
     void updateMainTabIndex5TimerTo();
     void obdclearActionTimerTo();
     void m_OBDUpdateTimerTo();
+    // Fault pages: the fitter's clear commands and the OBD settings that reshape the page.
+    void on_m_gasDiaClear_Btn_clicked();
+    void on_m_OilDiaClear_Btn_clicked();
+    void on_m_OBDAutoClearEn_Box_currentIndexChanged(int index);
+    void on_m_OBDFaultGetEN_Com_currentIndexChanged(int index);
+    void on_m_OBDAutoAdaptiveEn_Box_activated(int index);
+    // End of fault pages.
 
     // Scope.
     void m_ScopeTimerTo();
@@ -244,6 +253,26 @@ private:
     int m_connectIcon = 1;
     bool m_connectBlink = false;
     QPointer<processDisplay> m_processDisplay;
+
+    // Fault pages.
+    // The fault tables' headers; only the code and the description are shown.
+    void setupFaultTables();
+    void refreshGasFaultList();
+    // The code of a fault position (type 0 stored, 2 current gas faults, 1 OBD
+    // codes) and its text in the fitter's language; false when it has none.
+    bool lookUpFault(int type, int position, QString *code, QString *description);
+    void setFaultCell(QTableWidget *table, int row, int column, const QString &text, bool centred);
+    // Which extra clearing settings the automatic-clearing mode offers.
+    void applyAutoClearLayout(int mode);
+    // A progress window of its own that runs by itself while faults are cleared.
+    void openClearingWindow();
+    // One tick of a clear command: after the last tick the flag goes back to 0.
+    void stepClearing(int *ticks, int lastTick, QTimer *timer, const QString &flag, const char *debugLine);
+    QPointer<ClearProcesss> m_clearProcess;
+    int m_clearTimerCnt = 0;
+    int m_obdClearTimerCnt = 0;
+    JsonReader m_jsonReader;
+    // End of fault pages.
 
     // Engine layout.
     void applyInjectorButtonRule();

@@ -4,6 +4,8 @@
 
 #include "ccpagreement.h"
 #include "quietly.h"
+#include "extendedfirmware.h"
+#include "tabbarform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,8 +166,7 @@ bool MainGUI::hasCrankDelayFirmware()
     m_ccp->addPollingOneVar(QStringLiteral("SoftwareVer"));
     const int generation = m_ccp->getVarValue(QStringLiteral("HardwareVer")) / 100;
     const int software = m_ccp->getVarValue(QStringLiteral("SoftwareVer"));
-    return (generation == 6 && software > 386) || (generation == 3 && software >= 350) || generation == 1
-        || generation == 2 || generation == 4;
+    return ExtendedFirmware::holds(generation, software);
 }
 
 void MainGUI::refreshCrankAndInjection()

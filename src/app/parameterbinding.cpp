@@ -8,6 +8,7 @@ namespace {
 constexpr ParameterBinding::Refresh First = ParameterBinding::FirstStage;
 constexpr ParameterBinding::Refresh Second = ParameterBinding::SecondStage;
 constexpr ParameterBinding::Refresh Never = ParameterBinding::NotRefreshed;
+constexpr ParameterBinding::Refresh Obd = ParameterBinding::ObdStage;
 constexpr bool Edits = true;
 constexpr bool ShowsOnly = false;
 
@@ -100,10 +101,23 @@ const ParameterBinding Bindings[] = {
     {"DTC_AutoCleared_Code_1", "DTC_Autocleared_Code0", 1, 0, First, ShowsOnly, 16},
     {"DTC_AutoCleared_Code_2", "DTC_Autocleared_Code1", 1, 0, First, ShowsOnly, 16},
     {"m_OBD_Clear_Speed", "OBD_Clear_Period", 1, 0, Second, Edits, 0},
-    {"m_ParaOBD_Adaptive_Min_C", "OBD_Adaptive_Min_C", 1, 0, Second, ShowsOnly, 0},
-    {"m_ParaOBD_Adaptive_Max_C", "OBD_Adaptive_Max_C", 1, 0, Second, ShowsOnly, 0},
+    {"m_ParaOBD_Adaptive_Min_C", "OBD_Adaptive_Min_C", 1, 0, Second, Edits, 0},
+    {"m_ParaOBD_Adaptive_Max_C", "OBD_Adaptive_Max_C", 1, 0, Second, Edits, 0},
     // The ECU counts tens of milliseconds.
-    {"m_OBD_Speed_C", "OBD_Speed_C", 0.1, 0, Second, ShowsOnly, 0},
+    {"m_OBD_Speed_C", "OBD_Speed_C", 0.1, 0, Second, Edits, 0},
+    // The OBD settings' refresh sets the boxes with rules of their own; the
+    // firmware options set the clearing type, the adaptation and the start.
+    {"m_OBDFailDiagnosisEN_Com", "en_ReqEOBD_C", 1, 0, Never, Edits, 0},
+    {"m_OBDAutoClearEn_Box", "OBD_Fault_Auto_Clear_En", 1, 0, Never, Edits, 0},
+    {"m_OBDAutoClearType_Box", "OBD_Clear_Type", 1, 0, Never, Edits, 0},
+    {"m_OBDFaultGetEN_Com", "en_ReqPetrolDTC", 1, 0, Never, Edits, 0},
+    {"m_OBDO2read_Con", "OBD_O2_En", 1, 0, Obd, Edits, 0},
+    {"m_OBDAutoAdaptiveEn_Box", "OBD_Adaptive_En_C", 1, 0, Never, Edits, 0},
+    {"m_OBDEnabletime_Box", "OBDEnabletime_C", 1, 0, Never, Edits, 0},
+
+    // Gas-system diagnosis page; the OBD settings' refresh sets them too.
+    {"m_gasDiaENC_Cek", "Gas_Dia_EN_C", 1, 0, Obd, Edits, 0},
+    {"m_gasDiaDisC_Cek", "Dis_ClearGasFaultFlag_C", 1, 0, Obd, Edits, 0},
 
     // Correction pages; their edits belong to the correction tables.
     {"m_ParainjGasTotalGain1C", "Inj_Gas_Total_Gain1_C", 1, 0, First, ShowsOnly, 0},

@@ -10,7 +10,8 @@
 struct ParameterBinding
 {
     // Which stage of the page refresh sets the widget.
-    enum Refresh { NotRefreshed, FirstStage, SecondStage };
+    // ObdStage: the OBD settings' refresh, the last step of a page refresh.
+    enum Refresh { NotRefreshed, FirstStage, SecondStage, ObdStage };
 
     const char *widget;
     const char *variable;

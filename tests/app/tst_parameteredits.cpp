@@ -1,7 +1,6 @@
 // The fitter's changes on the parameter pages reach the ECU once each, in its raw units.
 #include "ecucontract.h"
 #include "ecusimulator.h"
-#include "ecuvariables.h"
 #include "eventwait.h"
 #include "formhost.h"
 #include "formprobe.h"
@@ -173,6 +172,10 @@ void TestParameterEdits::edits_data()
     typed("m_ACC_Fuel_Rich_Time", "m_ACC_Fuel_Rich_Time", 1, "2.5", "ACC_Fuel_Rich_Fuel_Wide_C", 2500);
     typed("m_ACC_Fuel_Rich_Ct", "m_ACC_Fuel_Rich_Ct", 1, "12", "ACC_Fuel_Rich_Ct_C", 12);
     typed("m_ParainjFuelMuliWideC", "m_ParainjFuelMuliWideC", 0, "1.3", "Inj_Fuel_Muli_Wide_C", 1300);
+    // OBD page: the ECU counts the request interval in tens of milliseconds.
+    typed("150 ms writes 15", "m_OBD_Speed_C", 30, "150", "OBD_Speed_C", 15);
+    typed("-7 % gives 0xF9", "m_ParaOBD_Adaptive_Min_C", 0, "-7", "OBD_Adaptive_Min_C", 0xF9);
+    typed("m_ParaOBD_Adaptive_Max_C", "m_ParaOBD_Adaptive_Max_C", 0, "12", "OBD_Adaptive_Max_C", 12);
 
     // Focus loss confirms an entry as Return does.
     QTest::newRow("focus loss") << "m_Inj_Plus_Wide_Min_C" << "leave" << 0.0 << "1.5" << QString()
@@ -211,6 +214,13 @@ void TestParameterEdits::edits_data()
     chosen("m_Pararail_Hot", 4, "Eng_Rail_Hot_E_C");
     chosen("railInjTpyeC", 1, "Rail_Inj_Tpye_C");
     chosen("serverSet", 6, "Service_time_limit");
+    chosen("m_OBDFailDiagnosisEN_Com", 2, "en_ReqEOBD_C");
+    chosen("m_OBDAutoClearEn_Box", 1, "OBD_Fault_Auto_Clear_En");
+    chosen("m_OBDAutoClearType_Box", 2, "OBD_Clear_Type");
+    chosen("m_OBDFaultGetEN_Com", 0, "en_ReqPetrolDTC");
+    chosen("m_OBDO2read_Con", 4, "OBD_O2_En");
+    chosen("m_OBDAutoAdaptiveEn_Box", 0, "OBD_Adaptive_En_C");
+    chosen("m_OBDEnabletime_Box", 0, "OBDEnabletime_C");
 
     // Check boxes write 1 or 0 as they are clicked.
     const auto clicked = [](const char *widget, double start, const char *variable) {
@@ -224,6 +234,8 @@ void TestParameterEdits::edits_data()
     clicked("m_Force_Gas_Box", 1, "Force_Gas_En_C");
     clicked("m_ParagasCylinderValveConCChkBox", 0, "Gas_Full_Auto_Start_EN_C");
     clicked("m_ParahotGasStartFlagChkBox", 0, "Hot_Gas_Start_Flag_C");
+    clicked("m_gasDiaENC_Cek", 0, "Gas_Dia_EN_C");
+    clicked("m_gasDiaDisC_Cek", 1, "Dis_ClearGasFaultFlag_C");
 
     // Sliders: a keyboard step writes at once; the step buttons write also at either end.
     QTest::newRow("m_ParainjMuliRitioC key") << "m_ParainjMuliRitioC" << "key" << 100.0 << "Up" << QString()

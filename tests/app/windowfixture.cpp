@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -177,6 +178,31 @@ bool WindowFixture::settleLink()
     ccp->addPollingOneVar(mark);
     return waitUntil([&] { return ccp->getVarValue(mark) == int(m_settleMark); }, 20000);
 }
+
+// Fault pages.
+bool WindowFixture::runSettled(const char *slot, int runs)
+{
+    for (int run = 0; run < runs; ++run) {
+        if ((run > 0 && !settleLink()) || !QMetaObject::invokeMethod(m_window.get(), slot))
+            return false;
+    }
+    return true;
+}
+
+QStringList WindowFixture::faultRows(const QString &table) const
+{
+    const auto *faults = find<QTableWidget>(table);
+    QStringList rows;
+    for (int row = 0; faults && row < faults->rowCount(); ++row) {
+        const QTableWidgetItem *code = faults->item(row, 0);
+        const QTableWidgetItem *description = faults->item(row, 1);
+        if (code || description)
+            rows << (code ? code->text() : QString()) + QLatin1Char('|') + (description ? description->text() : QString());
+    }
+    return rows;
+}
+
+// End of fault pages.
 
 void WindowFixture::reveal(QWidget *widget) const
 {

@@ -93,6 +93,14 @@ public:
     // Waits until every command the tool queued so far has been answered: a
     // read queued behind them comes back.
     bool settleLink();
+    // Fault pages (and any page that shows what it requested before).
+    // Runs a slot of the window the given number of times, each after the
+    // link has answered what the run before requested.
+    bool runSettled(const char *slot, int runs);
+    // "code|description" of each row of a fault table that has a cell filled, from the top.
+    QStringList faultRows(const QString &table) const;
+    // End of fault pages.
+
     // Makes a widget reachable for the fitter: every stack above it turns to
     // its page, and it and every widget above it is shown and enabled.
     void reveal(QWidget *widget) const;

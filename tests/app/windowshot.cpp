@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -62,8 +63,8 @@ int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(rsc);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: windowshot <folder> <name prefix>\n";
+    if (argc != 3 && !(argc == 4 && qstrcmp(argv[3], "faults") == 0)) {
+        QTextStream(stderr) << "usage: windowshot <folder> <name prefix> [faults]\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -94,6 +95,24 @@ int main(int argc, char *argv[])
     auto *paraBar = window->findChild<TabBarForm *>(QStringLiteral("m_paraTabBar"));
     auto *mainTab = window->findChild<QStackedWidget *>(QStringLiteral("MainTab"));
     auto *paraTab = window->findChild<QStackedWidget *>(QStringLiteral("tabWidget"));
+
+    // Fault pages: with "faults", only the two fault pages, once their tables
+    // show what the simulator holds (each refresh shows the previous one's answers).
+    if (argc == 4) {
+        const auto shootTable = [&](const char *table, const QString &name) {
+            const auto *faults = window->findChild<QTableWidget *>(QLatin1String(table));
+            for (int waited = 0; waited < 15000 && !faults->item(0, 0); waited += 100)
+                settle(100);
+            return shoot(folder.filePath(QStringLiteral("%1-%2.png").arg(prefix, name)));
+        };
+        turnTo(mainBar, 4);
+        bool shot = shootTable("m_GasDiagnosis_Tab", QStringLiteral("diagnosis"));
+        turnTo(mainBar, 0);
+        turnTo(paraBar, 4);
+        shot = shootTable("m_OilDiagnosis_Tab", QStringLiteral("obd")) && shot;
+        return shot && panelWritten ? 0 : 1;
+    }
+    // End of fault pages.
     bool written = panelWritten;
     // The correction-curve and scope pages are turned to although their tabs stay hidden.
     for (int page = 0; page < mainTab->count(); ++page) {

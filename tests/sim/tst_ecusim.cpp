@@ -38,6 +38,9 @@ private slots:
     void usbLatencyOption();
     void badUsbLatencyRefused_data();
     void badUsbLatencyRefused();
+    void faultMemoryOptions();
+    void badFaultCodesRefused_data();
+    void badFaultCodesRefused();
 };
 
 void TestEcusim::servesUntilSignalled_data()
@@ -126,6 +129,72 @@ void TestEcusim::badUsbLatencyRefused()
     QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(ecusim.exitCode(), 1);
     QVERIFY(ecusim.readAllStandardError().contains("--usb-latency"));
+    QVERIFY(ecusim.readAllStandardOutput().isEmpty());
+}
+
+// The ECU holds the faults and codes the options give, in the order given.
+void TestEcusim::faultMemoryOptions()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("dataline"));
+    QProcess ecusim;
+    QVERIFY(!startServing(ecusim, {QStringLiteral("--link"), link, QStringLiteral("--gas-faults"), QStringLiteral("1,1a"),
+                                   QStringLiteral("--stored-gas-faults"), QStringLiteral("29"),
+                                   QStringLiteral("--obd-codes"), QStringLiteral("171,1A2B")})
+                 .isEmpty());
+    SimHostPort host;
+    QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    QByteArray crm;
+    QVERIFY(host.request(connectCro(0x01), &crm));
+    // The first table edition's addresses of the current and stored codes and of the OBD codes.
+    const struct
+    {
+        quint32 address;
+        QByteArray held;
+    } reads[] = {
+        {0x400000d4, SimHostPort::bytes({0x01, 0x1A, 0x00})},
+        {0x4000980c, SimHostPort::bytes({0x29, 0x00})},
+        {0x400000a0, SimHostPort::bytes({0x01, 0x71, 0x1A, 0x2B, 0x00})},
+    };
+    quint8 counter = 0x02;
+    for (const auto &read : reads) {
+        const QByteArray parameters = SimHostPort::bytes({read.held.size(), 0}) + SimHostPort::bigEndian32(read.address);
+        QVERIFY(host.request(SimHostPort::cro(0x0F, counter++, parameters), &crm));
+        QCOMPARE(crm.mid(3, read.held.size()), read.held);
+    }
+    host.close();
+    QCOMPARE(::kill(pid_t(ecusim.processId()), SIGTERM), 0);
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitCode(), 0);
+}
+
+void TestEcusim::badFaultCodesRefused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("codes");
+    QStringList tooMany;
+    for (int code = 1; code <= 46; ++code)
+        tooMany << QString::number(code, 16);
+    QTest::newRow("not hexadecimal") << "--gas-faults" << "1,zz";
+    QTest::newRow("code 0") << "--stored-gas-faults" << "0";
+    QTest::newRow("beyond a byte") << "--gas-faults" << "100";
+    QTest::newRow("46 gas faults") << "--gas-faults" << tooMany.join(QLatin1Char(','));
+    QTest::newRow("beyond two bytes") << "--obd-codes" << "10000";
+    QTest::newRow("13 OBD codes") << "--obd-codes" << tooMany.mid(0, 13).join(QLatin1Char(','));
+    QTest::newRow("empty entry") << "--obd-codes" << "171,,300";
+}
+
+void TestEcusim::badFaultCodesRefused()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, codes);
+    QProcess ecusim;
+    ecusim.start(QStringLiteral(ECUSIM_PATH), {option, codes});
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ecusim.exitCode(), 1);
+    QVERIFY(ecusim.readAllStandardError().contains("fault codes"));
     QVERIFY(ecusim.readAllStandardOutput().isEmpty());
 }
 
