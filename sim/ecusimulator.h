@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+class AutoCalibrationSim;
 class LiveValueGenerator;
 class PtyEndpoint;
 class SimWire;
@@ -133,6 +134,9 @@ public:
     void sendCanToHost(quint32 id, const QByteArray &data8);
     void sendRawToHost(const QByteArray &bytes);
 
+    // Auto-calibration: the ECU's own run, started by the tool's start flag.
+    AutoCalibrationSim *autoCalibration() const { return m_autoCalibration; }
+
     QList<HostFrameRecord> hostFrames() const;
     QList<CanRecord> canFrames() const;
     QList<MemoryWriteRecord> memoryWrites() const;
@@ -177,6 +181,8 @@ private:
     bool m_bootLoaderRunning = false;
     LiveValueGenerator *m_liveValues;
     SimFaults m_faults;
+    // Auto-calibration.
+    AutoCalibrationSim *m_autoCalibration;
     BoundedLog<HostFrameRecord> m_hostFrames;
     BoundedLog<CanRecord> m_canFrames;
     BoundedLog<MemoryWriteRecord> m_memoryWrites;

@@ -4,7 +4,12 @@
 #include <QApplication>
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
-    : m_answer(answer)
+    : ModalAnswerer(QList<QMessageBox::StandardButton>{answer})
+{
+}
+
+ModalAnswerer::ModalAnswerer(const QList<QMessageBox::StandardButton> &answers)
+    : m_answers(answers)
 {
     m_poll.setInterval(10);
     connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
@@ -16,8 +21,9 @@ void ModalAnswerer::answerOpenBox()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
+    const QMessageBox::StandardButton answer = m_answers.value(m_boxes.size(), m_answers.last());
     m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
-    if (QAbstractButton *button = box->button(m_answer))
+    if (QAbstractButton *button = box->button(answer))
         button->click();
     else
         box->close();

@@ -12,13 +12,15 @@ class ModalAnswerer : public QObject
 {
 public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // Answers the boxes in turn with these buttons; the last answers every further box.
+    explicit ModalAnswerer(const QList<QMessageBox::StandardButton> &answers);
 
     QStringList boxes() const { return m_boxes; }
 
 private:
     void answerOpenBox();
 
-    QMessageBox::StandardButton m_answer;
+    QList<QMessageBox::StandardButton> m_answers;
     QTimer m_poll;
     QStringList m_boxes;
 };
