@@ -174,7 +174,11 @@ void MainGUI::m_autoupdateVarTimerTo()
     // A small gain means the mixture was too rich: the slider's "too big" end.
     const QSignalBlocker blocker(ui->m_autoDialvalue);
     ui->m_autoDialvalue->setValue(GainMin + GainMax - std::clamp(gain, GainMin, GainMax));
-    m_maps[GasMapType]->updateMapValue(2);
+    // The map is asked for in five-byte reads, not cell by cell: 144 reads every
+    // tick would outrun the line and hold up every other request. The editor
+    // shows the answers to the previous tick's reads.
+    m_ccp->addPollingOneVar(m_maps[GasMapType]->m_mapName);
+    m_maps[GasMapType]->updateMapValue(1);
 }
 
 void MainGUI::m_runupdateProgressTimerTo()

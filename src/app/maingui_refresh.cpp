@@ -193,7 +193,8 @@ void MainGUI::refreshCylinderCount()
     const bool twoBanks = cylinders >= 6;
     if (twoBanks)
         setShown({ui->r_ShortTrim_Btn_2, ui->r_LongTrim_Btn_2, ui->r_ShortTrim_txt_2, ui->r_LongTrim_txt_2}, true);
-    m_mapTabBar->setTabVisible(LoadCorrectionB2Tab, twoBanks);
+    // The second bank's map has no memory of its own in the older variable table.
+    m_mapTabBar->setTabVisible(LoadCorrectionB2Tab, twoBanks && mapHasOwnAddress(mapTypeOnPage(LoadCorrectionB2Tab)));
 }
 
 void MainGUI::refreshSpeedSource()

@@ -5,7 +5,6 @@
 #include "ecusimulator.h"
 #include "mapwidget.h"
 #include "modalanswerer.h"
-#include "processdisplay.h"
 #include "tabbarform.h"
 #include "windowfixture.h"
 
@@ -63,6 +62,9 @@ private:
     void clickStart();
     // The boxes answered so far once count have come, and a little while for one more.
     QStringList boxesAfter(const ModalAnswerer &answerer, int count);
+    // After a run's reset: the button back at its start, these page timers running,
+    // the start flag written 1 and then 0 and the progress 0, the ECU's run ended.
+    void expectReset(const QList<bool> &timers);
     QList<float> shownGasMap() const;
     QList<float> ecuGasMap() const;
 
@@ -82,14 +84,7 @@ void TestAutoCalibration::initTestCase()
     // The measured gas pressure is the test's to set.
     m_sim->setLiveValuesRunning(false);
     QVERIFY(m_fixture->buildOnline());
-    MainGUI &window = *m_fixture->window();
-    const auto loadingWindowUp = [&window] {
-        const auto windows = window.findChildren<processDisplay *>();
-        return std::any_of(windows.cbegin(), windows.cend(), [](const processDisplay *w) { return w->isVisible(); });
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!loadingWindowUp(), 20000);
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(m_fixture->activateWhenLoaded());
 }
 
 void TestAutoCalibration::cleanupTestCase()
@@ -138,6 +133,17 @@ QStringList TestAutoCalibration::boxesAfter(const ModalAnswerer &answerer, int c
     if (!QTest::qWaitFor([&] { return ticks.count() >= 3; }, 20000))
         qWarning("the live panel's timer did not tick");
     return answerer.boxes();
+}
+
+void TestAutoCalibration::expectReset(const QList<bool> &timers)
+{
+    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
+    QCOMPARE(pageTimers(), timers);
+    QCOMPARE(progressBar()->value(), 0);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
+    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
+    QVERIFY(!m_run->isRunning());
 }
 
 QList<float> TestAutoCalibration::shownGasMap() const
@@ -197,13 +203,7 @@ void TestAutoCalibration::startQuestion()
 
     // The stop: flag and progress back to 0, all three timers stopped.
     clickStart();
-    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
-    QCOMPARE(pageTimers(), (QList<bool>{false, false, false}));
-    QCOMPARE(progressBar()->value(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_run->isRunning(), 20000);
-    QVERIFY(m_fixture->settleLink());
-    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
-    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
+    expectReset({false, false, false});
     QCOMPARE(answerer.boxes().size(), 1);
 }
 
@@ -222,14 +222,8 @@ void TestAutoCalibration::progressFinishesOnce()
 
     QVERIFY(m_sim->setVariable(Progress, 200));
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
-    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
-    QCOMPARE(progressBar()->value(), 0);
     // The boxes keep following the ECU after an acknowledged finish.
-    QCOMPARE(pageTimers(), (QList<bool>{false, false, true}));
-    QVERIFY(m_fixture->settleLink());
-    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
-    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
-    QTRY_VERIFY_WITH_TIMEOUT(!m_run->isRunning(), 20000);
+    expectReset({false, false, true});
 }
 
 void TestAutoCalibration::acknowledgedFinish_data()
@@ -249,6 +243,7 @@ void TestAutoCalibration::acknowledgedFinish()
     QFETCH(double, workingPressure);
     QVERIFY(m_fixture->setEcuValues({{"Gas_Pressure_Diff", quint32(measured)}}));
     m_run->setResultGain(80);
+    QVERIFY(m_fixture->setEcuBytes(GasMap, QByteArray(mapWidget::CellCount, char(100))));
     const QList<float> ecuMapBefore = ecuGasMap();
     auto *spin = m_fixture->find<QDoubleSpinBox>("m_PressureWork_Spin");
     {
@@ -260,15 +255,11 @@ void TestAutoCalibration::acknowledgedFinish()
     ModalAnswerer answerer(QMessageBox::Ok);
     clickStart();
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
-    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
-    QCOMPARE(pageTimers(), (QList<bool>{false, false, true}));
+    expectReset({false, false, true});
     QCOMPARE(spin->value(), workingPressure);
     // The run learnt the gas map; the editor shows what the ECU now holds.
     QVERIFY(ecuGasMap() != ecuMapBefore);
     QTRY_COMPARE_WITH_TIMEOUT(shownGasMap(), ecuGasMap(), 20000);
-    QVERIFY(m_fixture->settleLink());
-    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
-    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
     QCOMPARE(m_fixture->writesInto(GasMap), 0);
 }
 
@@ -310,11 +301,7 @@ void TestAutoCalibration::finishLeftOpenShowsGain()
     QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{});
 
     clickStart();
-    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
-    QCOMPARE(pageTimers(), (QList<bool>{false, false, false}));
-    QVERIFY(m_fixture->settleLink());
-    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
-    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
+    expectReset({false, false, false});
     QCOMPARE(answerer.boxes().size(), 2);
 }
 
@@ -345,12 +332,7 @@ void TestAutoCalibration::faults()
     ModalAnswerer answerer(QMessageBox::Ok);
     clickStart();
     QCOMPARE(boxesAfter(answerer, 2), boxes);
-    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
-    QCOMPARE(pageTimers(), (QList<bool>{false, false, false}));
-    QCOMPARE(progressBar()->value(), 0);
-    QVERIFY(m_fixture->settleLink());
-    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
-    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
+    expectReset({false, false, false});
     // The ECU clears its fault with the flag.
     QCOMPARE(m_sim->variable("Auto_Cal_Fault"), 0u);
 }

@@ -5,7 +5,6 @@
 #include "eventwait.h"
 #include "mapheadchange.h"
 #include "mapwidget.h"
-#include "processdisplay.h"
 #include "tabbarform.h"
 #include "windowfixture.h"
 
@@ -40,6 +39,8 @@ private slots:
     void axisDialogOpens_data();
     void axisDialogOpens();
     void mapWithoutMemoryOfItsOwnTakesNoEdit();
+    // Last: it connects the window anew, to an ECU of the newer table.
+    void newerTableLaysTheMapOnAnother();
 
 private:
     QByteArray patternFor(const QString &variable) const;
@@ -64,14 +65,7 @@ void TestMapPages::initTestCase()
     QVERIFY(m_sim->setVariable("HardwareVer", 500));
     QVERIFY(m_sim->setVariable("Eng_Fuel_Type_C", 1));
     QVERIFY(m_fixture->buildOnline());
-    MainGUI &window = *m_fixture->window();
-    const auto loadingWindowUp = [&window] {
-        const auto windows = window.findChildren<processDisplay *>();
-        return std::any_of(windows.cbegin(), windows.cend(), [](const processDisplay *w) { return w->isVisible(); });
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!loadingWindowUp(), 20000);
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(m_fixture->activateWhenLoaded());
     clickTab(m_fixture->tabBar("m_mainTabBar"), 3);
     QCOMPARE(m_fixture->find<QStackedWidget>("MainTab")->currentIndex(), 3);
 }
@@ -329,6 +323,40 @@ void TestMapPages::mapWithoutMemoryOfItsOwnTakesNoEdit()
     map->repaint();
     QTest::mouseDClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(map->cellWidth() * 3 / 2, map->cellHeight() * 3 / 2));
     QVERIFY(!map->findChild<MapChangeValue *>()->isVisible());
+}
+
+// The newer table lays the second bank's gains on the first residual-time correction
+// map: with eight cylinders its tab stays hidden too, and its restore writes nothing.
+void TestMapPages::newerTableLaysTheMapOnAnother()
+{
+    m_fixture.reset();
+    m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
+    QVERIFY(m_fixture->isReady());
+    m_sim = m_fixture->simulator();
+    m_sim->setNewTableEdition(true);
+    QVERIFY(m_sim->loadParamSet(FactorySet));
+    QVERIFY(m_sim->setVariable("HardwareVer", 500));
+    QVERIFY(m_sim->setVariable("Eng_Fuel_Type_C", 1));
+    QVERIFY(m_sim->setVariable("Cylinder_Type_C", 8));
+    QVERIFY(m_fixture->buildOnline());
+    QVERIFY(m_fixture->activateWhenLoaded());
+
+    // The eight cylinders have been shown (the second bank's trims), its map tab not.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->find<QWidget>("r_ShortTrim_Btn_2")->isHidden(), 20000);
+    QVERIFY(!tabsShown(m_fixture->tabBar("m_mapTabBar")).at(9));
+    mapWidget *map = m_fixture->map("m_injspeedmapgainB2Area");
+    QVERIFY(!map->isEnabled());
+    QVERIFY(m_fixture->map("rail_pressure_res_time")->isEnabled());
+
+    const QString underneath = QStringLiteral("Inj_Oil_Res_Time_Cor_Map");
+    QVERIFY(m_fixture->setEcuBytes(underneath, patternFor(underneath)));
+    m_sim->clearLogs();
+    auto *restore = m_fixture->find<QAbstractButton>("m_Map2RstParamete_Btn_9");
+    m_fixture->reveal(restore);
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_fixture->writesInto(underneath), 0);
+    QCOMPARE(m_fixture->ecuBytes(underneath), patternFor(underneath));
 }
 
 QTEST_MAIN(TestMapPages)

@@ -6,6 +6,7 @@
 #include "btnform.h"
 #include "ecusimulator.h"
 #include "maptestutil.h"
+#include "processdisplay.h"
 #include "programcontrol.h"
 #include "runstatetestutil.h"
 #include "startup.h"
@@ -168,6 +169,18 @@ bool WindowFixture::settleLink()
     CCPAgreement *ccp = m_window->ccp();
     ccp->addPollingOneVar(mark);
     return waitUntil([&] { return ccp->getVarValue(mark) == int(m_settleMark); }, 20000);
+}
+
+bool WindowFixture::activateWhenLoaded()
+{
+    const auto loadingWindowUp = [this] {
+        const auto windows = m_window->findChildren<processDisplay *>();
+        return std::any_of(windows.cbegin(), windows.cend(), [](const processDisplay *w) { return w->isVisible(); });
+    };
+    if (!waitUntil([&] { return !loadingWindowUp(); }, 20000))
+        return false;
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
 }
 
 bool WindowFixture::setEcuBytes(const QString &variable, const QByteArray &bytes)

@@ -90,7 +90,10 @@ public:
     // Waits until every command the tool queued so far has been answered: a
     // read queued behind them comes back.
     bool settleLink();
-    // Map pages and auto-calibration. With the simulator, once Online: lays bytes at
+    // Map pages and auto-calibration. Once Online: waits until the connection's
+    // loading window has gone (it takes the focus) and activates the window.
+    bool activateWhenLoaded();
+    // With the simulator, once Online: lays bytes at
     // a variable's address in the ECU and waits until the mirror holds them.
     bool setEcuBytes(const QString &variable, const QByteArray &bytes);
     // The ECU's bytes of a whole variable.

@@ -1,7 +1,8 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
-// page and per parameter page (scripts/screenshot-window runs
+// page and per parameter page, then each map page and the auto-calibration
+// page through a run (scripts/screenshot-window runs
 // this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
