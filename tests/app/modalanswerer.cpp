@@ -19,7 +19,7 @@ ModalAnswerer::ModalAnswerer(const QList<QMessageBox::StandardButton> &answers)
 void ModalAnswerer::answerOpenBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || (m_ready && !m_ready()))
         return;
     const QMessageBox::StandardButton answer = m_answers.value(m_boxes.size(), m_answers.last());
     m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Answers every modal message box that comes up while it lives, from a timer,
 // with the given button, and keeps "title|text" of each box it answered.
 class ModalAnswerer : public QObject
@@ -16,6 +18,8 @@ public:
     explicit ModalAnswerer(const QList<QMessageBox::StandardButton> &answers);
 
     QStringList boxes() const { return m_boxes; }
+    // A box is answered only once this holds, as a fitter reads the box first.
+    void setReady(std::function<bool()> ready) { m_ready = std::move(ready); }
 
 private:
     void answerOpenBox();
@@ -23,6 +27,7 @@ private:
     QList<QMessageBox::StandardButton> m_answers;
     QTimer m_poll;
     QStringList m_boxes;
+    std::function<bool()> m_ready;
 };
 
 #endif // MODALANSWERER_H

@@ -67,6 +67,7 @@ private:
     void expectReset(const QList<bool> &timers);
     QList<float> shownGasMap() const;
     QList<float> ecuGasMap() const;
+    QList<float> mirrorGasMap() const;
 
     std::unique_ptr<WindowFixture> m_fixture;
     EcuSimulator *m_sim = nullptr;
@@ -164,6 +165,14 @@ QList<float> TestAutoCalibration::ecuGasMap() const
     return cells;
 }
 
+QList<float> TestAutoCalibration::mirrorGasMap() const
+{
+    QList<float> cells;
+    for (int key = 0; key < mapWidget::CellCount; ++key)
+        cells << float(m_fixture->window()->ccp()->getVarValue(GasMap, key, 1));
+    return cells;
+}
+
 void TestAutoCalibration::startQuestion_data()
 {
     QTest::addColumn<int>("speedType");
@@ -253,6 +262,8 @@ void TestAutoCalibration::acknowledgedFinish()
     m_sim->clearLogs();
 
     ModalAnswerer answerer(QMessageBox::Ok);
+    // The finish box is read until the learnt map, asked for before it came up, has arrived.
+    answerer.setReady([this] { return !m_run->isRunning() || ecuGasMap() == mirrorGasMap(); });
     clickStart();
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
     expectReset({false, false, true});
