@@ -1,5 +1,6 @@
 // ecusim: the simulated data-line adapter and ECU as a program, for running the tool by hand.
 
+#include "autocalibrationsim.h"
 #include "ecusimulator.h"
 #include "faultmemorysim.h"
 
@@ -116,6 +117,20 @@ int main(int argc, char *argv[])
     // End of fault memory options.
     parser.addOptions({linkOption, newTableOption, throttleOption, latencyOption, bootLoaderOption, setOption,
                        hardwareOption, softwareOption});
+    // Auto-calibration: how the ECU's own run goes.
+    const QCommandLineOption autoCalFaultOption(QStringLiteral("autocal-fault"),
+                                                QStringLiteral("Calibration runs stop with fault CODE (1 to 255; default 0, none)."),
+                                                QStringLiteral("CODE"), QStringLiteral("0"));
+    const QCommandLineOption autoCalGainOption(QStringLiteral("autocal-gain"),
+                                               QStringLiteral("Gain a calibration run ends with, percent (default %1).")
+                                                   .arg(AutoCalibrationSim::DefaultGain),
+                                               QStringLiteral("N"), QString::number(AutoCalibrationSim::DefaultGain));
+    const QCommandLineOption autoCalStepOption(QStringLiteral("autocal-step-ms"),
+                                               QStringLiteral("Milliseconds per progress step of %1 (default %2).")
+                                                   .arg(AutoCalibrationSim::DefaultStepSize)
+                                                   .arg(AutoCalibrationSim::DefaultStepMs),
+                                               QStringLiteral("MS"), QString::number(AutoCalibrationSim::DefaultStepMs));
+    parser.addOptions({autoCalFaultOption, autoCalGainOption, autoCalStepOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -169,6 +184,20 @@ int main(int argc, char *argv[])
     for (int n = 0; n < obdCodes.size(); ++n)
         faultMemory->setObdCode(n, quint16(obdCodes.at(n)));
     // End of fault memory options.
+    bool faultOk = false;
+    bool gainOk = false;
+    bool stepOk = false;
+    const uint autoCalFault = parser.value(autoCalFaultOption).toUInt(&faultOk);
+    const uint autoCalGain = parser.value(autoCalGainOption).toUInt(&gainOk);
+    const uint autoCalStepMs = parser.value(autoCalStepOption).toUInt(&stepOk);
+    if (!faultOk || !gainOk || !stepOk || autoCalFault > 255 || autoCalGain > 255 || autoCalStepMs < 1
+        || autoCalStepMs > 60000) {
+        err << "ecusim: --autocal-fault and --autocal-gain take 0 to 255, --autocal-step-ms 1 to 60000\n";
+        return 1;
+    }
+    simulator.autoCalibration()->setFaultCode(quint8(autoCalFault));
+    simulator.autoCalibration()->setResultGain(quint8(autoCalGain));
+    simulator.autoCalibration()->setPace(int(autoCalStepMs), AutoCalibrationSim::DefaultStepSize);
     if (parser.isSet(bootLoaderOption))
         simulator.enterBootLoader();
     if (!simulator.start(parser.value(linkOption))) {

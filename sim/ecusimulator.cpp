@@ -1,5 +1,6 @@
 #include "ecusimulator.h"
 
+#include "autocalibrationsim.h"
 #include "bigendian.h"
 #include "ecucontract.h"
 #include "ecuvariables.h"
@@ -22,6 +23,7 @@ EcuSimulator::EcuSimulator(QObject *parent)
     , m_bootLoader(new EcuBootLoaderSim(this))
     , m_liveValues(new LiveValueGenerator(&m_memory, this))
     , m_faultMemory(new FaultMemorySim(this))
+    , m_autoCalibration(new AutoCalibrationSim(this))
 {
     connect(m_line, &PtyEndpoint::hostOpened, this, &EcuSimulator::hostPortOpened);
     connect(m_line, &PtyEndpoint::hostClosed, this, &EcuSimulator::hostPortClosed);

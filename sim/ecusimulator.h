@@ -17,6 +17,7 @@
 #include <QVector>
 
 class FaultMemorySim;
+class AutoCalibrationSim;
 class LiveValueGenerator;
 class PtyEndpoint;
 class SimWire;
@@ -140,6 +141,9 @@ public:
     void sendCanToHost(quint32 id, const QByteArray &data8);
     void sendRawToHost(const QByteArray &bytes);
 
+    // Auto-calibration: the ECU's own run, started by the tool's start flag.
+    AutoCalibrationSim *autoCalibration() const { return m_autoCalibration; }
+
     QList<HostFrameRecord> hostFrames() const;
     QList<CanRecord> canFrames() const;
     QList<MemoryWriteRecord> memoryWrites() const;
@@ -189,6 +193,8 @@ private:
     LiveValueGenerator *m_liveValues;
     FaultMemorySim *m_faultMemory;
     SimFaults m_faults;
+    // Auto-calibration.
+    AutoCalibrationSim *m_autoCalibration;
     BoundedLog<HostFrameRecord> m_hostFrames;
     BoundedLog<CanRecord> m_canFrames;
     BoundedLog<MemoryWriteRecord> m_memoryWrites;

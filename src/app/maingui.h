@@ -145,7 +145,52 @@ private slots:
     void on_m_ParainjFuelMuliModfyEnC_clicked();
     void on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked);
 
+    // Map pages: undo, redo, factory restore and axis dialog of each page's map.
+    void on_m_Map0Left_Btn_clicked();
+    void on_m_Map0Right_Btn_clicked();
+    void on_m_Map0RstParamete_Btn_clicked();
+    void on_m_mapChangeNtn_clicked();
+    void on_m_Map0Left_Btn_2_clicked();
+    void on_m_Map0Right_Btn_2_clicked();
+    void on_m_Map0RstParamete_Btn_2_clicked();
+    void on_m_mapChangeNtn_2_clicked();
+    void on_toolButton_7_clicked();
+    void on_toolButton_8_clicked();
+    void on_m_Map1RstParamete_Btn_2_clicked();
+    void on_m_mapChangeNtn1_2_clicked();
+    void on_toolButton_4_clicked();
+    void on_toolButton_3_clicked();
+    void on_m_Map1RstParamete_Btn_clicked();
+    void on_m_mapChangeNtn1_clicked();
+    void on_toolButton_6_clicked();
+    void on_toolButton_5_clicked();
+    void on_m_Map2RstParamete_Btn_clicked();
+    void on_m_mapChangeNtn2_clicked();
+    void on_toolButton_13_clicked();
+    void on_toolButton_14_clicked();
+    void on_m_Map2RstParamete_Btn_4_clicked();
+    void on_m_mapChangeNtn2_4_clicked();
+    void on_toolButton_17_clicked();
+    void on_toolButton_18_clicked();
+    void on_m_Map2RstParamete_Btn_6_clicked();
+    void on_m_mapChangeNtn2_6_clicked();
+    void on_toolButton_19_clicked();
+    void on_toolButton_20_clicked();
+    void on_m_Map2RstParamete_Btn_7_clicked();
+    void on_m_mapChangeNtn2_7_clicked();
+    void on_toolButton_21_clicked();
+    void on_toolButton_22_clicked();
+    void on_m_Map2RstParamete_Btn_8_clicked();
+    void on_m_mapChangeNtn2_8_clicked();
+    void on_toolButton_23_clicked();
+    void on_toolButton_24_clicked();
+    void on_m_Map2RstParamete_Btn_9_clicked();
+    void on_m_mapChangeNtn2_9_clicked();
+
     // Auto-calibration.
+    void on_m_autoStartStop_clicked();
+    void on_m_autoCalSpeedTypeC_clicked();
+    void on_m_autoCalChangeTypeC_clicked();
     void m_autoupdateProgressTimerTo();
     void m_autoupdateProcTimerTo();
     void m_autoupdateVarTimerTo();
@@ -405,6 +450,23 @@ private:
     static int mapTypeOnPage(int page);
     // Only this map's operating-point marker runs; NoMap stops them all.
     void runMapMarker(int mapType);
+    // The buttons beside the map on a page of m_mapsWidget.
+    void undoMapOnPage(int page);
+    void redoMapOnPage(int page);
+    void restoreMapOnPage(int page);
+    void showMapAxesOnPage(int page);
+    // False for a map that lies at another map's address in this table edition:
+    // writing it would overwrite that map.
+    bool mapHasOwnAddress(int mapType) const;
+
+    // Auto-calibration.
+    enum class AutoCalibrationReset { AllTimers, KeepValueTimer };
+    void resetAutoCalibration(AutoCalibrationReset reset);
+    // The two option boxes as the mirror holds them; the page refresh uses it too.
+    void showAutoCalibrationOptions();
+    // The pressure curve's working pressure becomes the one the run measured.
+    void rebaseOnMeasuredPressure();
+    QString autoCalibrationFaultText(int fault) const;
 
     Ui::MainGUI *ui;
     CCPAgreement *m_ccp = nullptr;

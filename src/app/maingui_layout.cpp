@@ -147,7 +147,8 @@ void MainGUI::showCylinderLayout()
     const bool twoBanks = m_cylinderCount >= 6;
     if (twoBanks)
         setShown({ui->r_ShortTrim_Btn_2, ui->r_LongTrim_Btn_2, ui->r_ShortTrim_txt_2, ui->r_LongTrim_txt_2}, true);
-    m_mapTabBar->setTabVisible(LoadCorrectionB2Tab, twoBanks);
+    // The second bank's map shares another map's memory in the variable tables we know.
+    m_mapTabBar->setTabVisible(LoadCorrectionB2Tab, twoBanks && mapHasOwnAddress(mapTypeOnPage(LoadCorrectionB2Tab)));
 }
 
 // source: the ECU's Inj_Speed_Num_C.

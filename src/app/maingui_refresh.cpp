@@ -204,16 +204,8 @@ void MainGUI::refreshGasLevelSensor()
 
 void MainGUI::refreshAutoCalibrationOptions()
 {
-    setQuietly(ui->m_autoCalChangeTypeC, [this](QCheckBox *box) {
-        box->setChecked(m_ccp->getVarValue(QStringLiteral("Auto_Cal_Change_Type_C")) != 0);
-    });
+    showAutoCalibrationOptions();
     setQuietly(ui->m_autoDialvalue, [](QSlider *slider) { slider->setValue(100); });
-    // A speed-driven calibration always changes the type itself.
-    const bool bySpeed = m_ccp->getVarValue(QStringLiteral("Auto_Cal_Speed_Type_C")) != 0;
-    setQuietly(ui->m_autoCalSpeedTypeC, [bySpeed](QCheckBox *box) { box->setChecked(bySpeed); });
-    ui->m_autoCalChangeTypeC->setEnabled(!bySpeed);
-    if (bySpeed)
-        setQuietly(ui->m_autoCalChangeTypeC, [](QCheckBox *box) { box->setChecked(true); });
 }
 
 void MainGUI::refreshInjectorIcons()

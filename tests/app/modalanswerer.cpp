@@ -4,7 +4,12 @@
 #include <QApplication>
 
 ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
-    : m_answer(answer)
+    : ModalAnswerer(QList<QMessageBox::StandardButton>{answer})
+{
+}
+
+ModalAnswerer::ModalAnswerer(const QList<QMessageBox::StandardButton> &answers)
+    : m_answers(answers)
 {
     m_poll.setInterval(10);
     connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::answerOpenBox);
@@ -14,12 +19,13 @@ ModalAnswerer::ModalAnswerer(QMessageBox::StandardButton answer)
 void ModalAnswerer::answerOpenBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || (m_ready && !m_ready()))
         return;
+    const QMessageBox::StandardButton answer = m_answers.value(m_boxes.size(), m_answers.last());
     m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
     if (m_beforeAnswer)
         m_beforeAnswer();
-    if (QAbstractButton *button = box->button(m_answer))
+    if (QAbstractButton *button = box->button(answer))
         button->click();
     else
         box->close();

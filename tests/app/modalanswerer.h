@@ -14,18 +14,23 @@ class ModalAnswerer : public QObject
 {
 public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // Answers the boxes in turn with these buttons; the last answers every further box.
+    explicit ModalAnswerer(const QList<QMessageBox::StandardButton> &answers);
 
     QStringList boxes() const { return m_boxes; }
     // Runs while a box is up, just before it is answered.
     void setBeforeAnswer(std::function<void()> action) { m_beforeAnswer = std::move(action); }
+    // A box is answered only once this holds, as a fitter reads the box first.
+    void setReady(std::function<bool()> ready) { m_ready = std::move(ready); }
 
 private:
     void answerOpenBox();
 
-    QMessageBox::StandardButton m_answer;
+    QList<QMessageBox::StandardButton> m_answers;
     QTimer m_poll;
     QStringList m_boxes;
     std::function<void()> m_beforeAnswer;
+    std::function<bool()> m_ready;
 };
 
 #endif // MODALANSWERER_H

@@ -163,13 +163,14 @@ void TestLayoutChoices::choices_data()
     QTest::newRow("standard takes the eight cylinders of the box")
         << "m_ParaengineTypeC" << 0 << Values{{"Engine_Type_C", 1}, {"Cylinder_Type_C", 8}} << Starts{}
         << Writes{{"Engine_Type_C", 0}}
-        << Checks{{"maptab:9:shown", true}} + injectorButtonsEnabled(1, 8, true) + shownAs(trims, true);
+        // The second bank's map lies on another map's memory in both variable tables.
+        << Checks{{"maptab:9:shown", false}} + injectorButtonsEnabled(1, 8, true) + shownAs(trims, true);
 
     // Cylinder count.
     QTest::newRow("8 cylinders, engine type 0")
         << "m_ParacylinderTypeC" << 6 << Values{{"Engine_Type_C", 0}, {"Cylinder_Type_C", 4}} << Starts{}
         << Writes{{"Cylinder_Type_C", 8}}
-        << Checks{{"maptab:9:shown", true}} + injectorButtonsEnabled(1, 8, true) + shownAs(trims, true);
+        << Checks{{"maptab:9:shown", false}} + injectorButtonsEnabled(1, 8, true) + shownAs(trims, true);
     QTest::newRow("4 cylinders after 8")
         << "m_ParacylinderTypeC" << 3 << Values{{"Engine_Type_C", 0}, {"Cylinder_Type_C", 8}} << Starts{}
         << Writes{{"Cylinder_Type_C", 4}}

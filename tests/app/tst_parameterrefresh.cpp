@@ -128,7 +128,8 @@ void TestParameterRefresh::shows_data()
     QTest::newRow("3 cylinders") << Values() << Values{{"Engine_Type_C", 0}, {"Cylinder_Type_C", 3}} << three;
     QTest::newRow("8 cylinders") << Values() << Values{{"Engine_Type_C", 0}, {"Cylinder_Type_C", 8}}
                                  << Checks{{"m_ParacylinderTypeC:index", 6},
-                                           {"maptab:9:shown", true},
+                                           // With this table the second bank's map lies on another's memory.
+                                           {"maptab:9:shown", false},
                                            {"r_ShortTrim_Btn_2:shown", true},
                                            {"r_LongTrim_txt_2:shown", true},
                                            {"m_ParacorrectDelegateBtn8:enabled", true}};

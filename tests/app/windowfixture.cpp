@@ -203,6 +203,49 @@ QStringList WindowFixture::faultRows(const QString &table) const
 }
 
 // End of fault pages.
+bool WindowFixture::setEcuBytes(const QString &variable, const QByteArray &bytes)
+{
+    CCPAgreement *ccp = m_window->ccp();
+    const int address = ccp->getVarAdr(variable);
+    if (address == 0 || ccp->varTable().value(variable).byte < bytes.size())
+        return false;
+    m_sim->setMemory(quint32(address), bytes);
+    ccp->addPollingOneVar(variable);
+    return settleLink();
+}
+
+QByteArray WindowFixture::ecuBytes(const QString &variable) const
+{
+    const VarInfo info = m_window->ccp()->varTable().value(variable);
+    return m_sim->memory(quint32(info.addr), info.byte);
+}
+
+QList<qint64> WindowFixture::writtenValues(const QString &variable) const
+{
+    const VarInfo info = m_window->ccp()->varTable().value(variable);
+    QList<qint64> values;
+    const auto log = m_sim->memoryWrites();
+    for (const MemoryWriteRecord &record : log) {
+        if (record.address != quint32(info.addr) || record.bytes.size() != info.byte)
+            continue;
+        qint64 raw = 0;
+        for (char byte : record.bytes)
+            raw = raw << 8 | quint8(byte);
+        values << raw;
+    }
+    return values;
+}
+
+int WindowFixture::writesInto(const QString &variable) const
+{
+    const VarInfo info = m_window->ccp()->varTable().value(variable);
+    const qint64 start = quint32(info.addr);
+    const qint64 end = start + info.byte;
+    const auto log = m_sim->memoryWrites();
+    return int(std::count_if(log.cbegin(), log.cend(), [start, end](const MemoryWriteRecord &record) {
+        return qint64(record.address) < end && qint64(record.address) + record.bytes.size() > start;
+    }));
+}
 
 void WindowFixture::reveal(QWidget *widget) const
 {

@@ -100,6 +100,17 @@ public:
     // "code|description" of each row of a fault table that has a cell filled, from the top.
     QStringList faultRows(const QString &table) const;
     // End of fault pages.
+    // Map pages and auto-calibration.
+    // With the simulator, once Online: lays bytes at
+    // a variable's address in the ECU and waits until the mirror holds them.
+    bool setEcuBytes(const QString &variable, const QByteArray &bytes);
+    // The ECU's bytes of a whole variable.
+    QByteArray ecuBytes(const QString &variable) const;
+    // The raw values the tool wrote to a variable, oldest first: each logged write
+    // that covers exactly its bytes.
+    QList<qint64> writtenValues(const QString &variable) const;
+    // Logged writes that touch any byte of the variable.
+    int writesInto(const QString &variable) const;
 
     // Makes a widget reachable for the fitter: every stack above it turns to
     // its page, and it and every widget above it is shown and enabled.

@@ -2,8 +2,8 @@
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
 // page, per parameter page and per correction curve, then a few engine, fuel and
-// injection choices (scripts/screenshot-window runs this under Xvfb beside the
-// simulator). Not a test.
+// injection choices, each map page and the auto-calibration page through a run
+// (scripts/screenshot-window runs this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -55,6 +56,45 @@ bool shoot(const QString &path)
     }
     QTextStream(stdout) << path << '\n';
     return true;
+}
+
+// Map pages and auto-calibration: each map page with the live dot, then the
+// auto-calibration page through a run, every box it asks shot before it is answered Ok.
+bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &folder, const QString &prefix)
+{
+    bool written = true;
+    auto *mapBar = window.findChild<TabBarForm *>(QStringLiteral("m_mapTabBar"));
+    auto *maps = window.findChild<QStackedWidget *>(QStringLiteral("m_mapsWidget"));
+    turnTo(mainBar, 3);
+    for (int page = 0; page < maps->count(); ++page) {
+        turnTo(mapBar, page);
+        settle(800); // the marker moves on its 600 ms timer
+        written = shoot(folder.filePath(QStringLiteral("%1-map%2-%3.png").arg(prefix).arg(page).arg(maps->widget(page)->objectName())))
+                  && written;
+    }
+    turnTo(mapBar, 0);
+
+    turnTo(mainBar, 1);
+    int boxes = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answerer.stop();
+        written = shoot(folder.filePath(QStringLiteral("%1-autocal-box%2.png").arg(prefix).arg(++boxes))) && written;
+        box->button(QMessageBox::Ok)->click();
+        answerer.start();
+    });
+    answerer.start(100);
+    auto *start = window.findChild<QPushButton *>(QStringLiteral("m_autoStartStop"));
+    start->click();
+    settle(3000);
+    written = shoot(folder.filePath(QStringLiteral("%1-autocal-running.png").arg(prefix))) && written;
+    for (int waited = 0; waited < 60000 && start->text() != MainGUI::tr("开始"); waited += 200)
+        settle(200);
+    written = shoot(folder.filePath(QStringLiteral("%1-autocal-finished.png").arg(prefix))) && written;
+    return written;
 }
 
 } // namespace
@@ -167,5 +207,6 @@ int main(int argc, char *argv[])
     settle(2000);
     written = shoot(folder.filePath(QStringLiteral("%1-choice-timing.png").arg(prefix))) && written;
     settle(4500);
+    written = shootMapsAndCalibration(*window, mainBar, folder, prefix) && written;
     return written ? 0 : 1;
 }

@@ -1,0 +1,445 @@
+// The auto-calibration page against the ECU's own run: the start question, the
+// options, the progress up to one finish box, the faults and the stop.
+#include "autocalibrationsim.h"
+#include "ccpagreement.h"
+#include "ecusimulator.h"
+#include "mapwidget.h"
+#include "modalanswerer.h"
+#include "tabbarform.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+const QString IdleQuestion =
+    QStringLiteral("提示|请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！");
+const QString SpeedQuestion =
+    QStringLiteral("提示|请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！");
+const QString FinishBox = QStringLiteral("提示|怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！");
+const QString Start = QStringLiteral("Auto_Cal_Start_C");
+const QString Progress = QStringLiteral("Auto_Cal_Progress");
+const QString GasMap = QStringLiteral("Inj_Gas_Plus_Gain_Map");
+} // namespace
+
+class TestAutoCalibration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void startQuestion_data();
+    void startQuestion();
+    void progressFinishesOnce();
+    void acknowledgedFinish_data();
+    void acknowledgedFinish();
+    void finishLeftOpenShowsGain_data();
+    void finishLeftOpenShowsGain();
+    void faults_data();
+    void faults();
+    void runAfterFaultFinishes();
+    void options_data();
+    void options();
+    void optionsFollowTheEcu();
+
+private:
+    QPushButton *startButton() const { return m_fixture->find<QPushButton>("m_autoStartStop"); }
+    QProgressBar *progressBar() const { return m_fixture->find<QProgressBar>("m_autoProgress"); }
+    // Progress, fault and value timers, running or not.
+    QList<bool> pageTimers() const;
+    void clickStart();
+    // The boxes answered so far once count have come, and a little while for one more.
+    QStringList boxesAfter(const ModalAnswerer &answerer, int count);
+    // After a run's reset: the button back at its start, these page timers running,
+    // the start flag written 1 and then 0 and the progress 0, the ECU's run ended.
+    void expectReset(const QList<bool> &timers);
+    QList<float> shownGasMap() const;
+    QList<float> ecuGasMap() const;
+    QList<float> mirrorGasMap() const;
+
+    std::unique_ptr<WindowFixture> m_fixture;
+    EcuSimulator *m_sim = nullptr;
+    AutoCalibrationSim *m_run = nullptr;
+};
+
+void TestAutoCalibration::initTestCase()
+{
+    m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
+    QVERIFY(m_fixture->isReady());
+    m_sim = m_fixture->simulator();
+    m_run = m_sim->autoCalibration();
+    QVERIFY(m_sim->loadParamSet(":/default_LPG_5.set"));
+    QVERIFY(m_sim->setVariable("HardwareVer", 500));
+    // The measured gas pressure is the test's to set.
+    m_sim->setLiveValuesRunning(false);
+    QVERIFY(m_fixture->buildOnline());
+    QVERIFY(m_fixture->activateAfterLoading());
+}
+
+void TestAutoCalibration::cleanupTestCase()
+{
+    m_fixture.reset();
+}
+
+// Each case starts idle on the page, as a fitter who has just opened it.
+void TestAutoCalibration::init()
+{
+    m_run->setPace(10, 10);
+    m_run->setFaultCode(0);
+    m_run->setResultGain(AutoCalibrationSim::DefaultGain);
+    QVERIFY(m_fixture->setEcuValues({{"Auto_Cal_Speed_Type_C", 0}, {"Auto_Cal_Change_Type_C", 0},
+                                     {"Gas_Pressure_Diff", 120}}));
+    TabBarForm *mainBar = m_fixture->tabBar("m_mainTabBar");
+    clickTab(mainBar, 0);
+    clickTab(mainBar, 1);
+    QCOMPARE(m_fixture->find<QStackedWidget>("MainTab")->currentIndex(), 1);
+    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
+    QCOMPARE(pageTimers(), (QList<bool>{false, true, true}));
+    QVERIFY(!m_run->isRunning());
+    QVERIFY(m_fixture->settleLink());
+    m_sim->clearLogs();
+}
+
+QList<bool> TestAutoCalibration::pageTimers() const
+{
+    return {m_fixture->timer("m_autoupdateProgressTimer")->isActive(),
+            m_fixture->timer("m_autoupdateProcTimer")->isActive(),
+            m_fixture->timer("m_autoupdateVarTimer")->isActive()};
+}
+
+void TestAutoCalibration::clickStart()
+{
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+}
+
+QStringList TestAutoCalibration::boxesAfter(const ModalAnswerer &answerer, int count)
+{
+    if (!QTest::qWaitFor([&] { return answerer.boxes().size() >= count; }, 20000))
+        return answerer.boxes();
+    // Three ticks of the live panel (800 ms each): every running page timer (500 ms)
+    // has had its chance to open one more.
+    QSignalSpy ticks(m_fixture->timer("m_rightGUIUpdataTimer"), &QTimer::timeout);
+    if (!QTest::qWaitFor([&] { return ticks.count() >= 3; }, 20000))
+        qWarning("the live panel's timer did not tick");
+    return answerer.boxes();
+}
+
+void TestAutoCalibration::expectReset(const QList<bool> &timers)
+{
+    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
+    QCOMPARE(pageTimers(), timers);
+    QCOMPARE(progressBar()->value(), 0);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
+    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
+    QVERIFY(!m_run->isRunning());
+}
+
+QList<float> TestAutoCalibration::shownGasMap() const
+{
+    const mapWidget *map = m_fixture->map("m_gasoilRatioArea");
+    QList<float> cells;
+    for (int key = 0; key < mapWidget::CellCount; ++key)
+        cells << map->cell(key).value;
+    return cells;
+}
+
+// The gas map's cells are whole percent, one byte each.
+QList<float> TestAutoCalibration::ecuGasMap() const
+{
+    QList<float> cells;
+    for (char byte : m_fixture->ecuBytes(GasMap))
+        cells << float(quint8(byte));
+    return cells;
+}
+
+QList<float> TestAutoCalibration::mirrorGasMap() const
+{
+    QList<float> cells;
+    for (int key = 0; key < mapWidget::CellCount; ++key)
+        cells << float(m_fixture->window()->ccp()->getVarValue(GasMap, key, 1));
+    return cells;
+}
+
+void TestAutoCalibration::startQuestion_data()
+{
+    QTest::addColumn<int>("speedType");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("idle, cancelled") << 0 << int(QMessageBox::Cancel) << IdleQuestion;
+    QTest::newRow("steady speed, cancelled") << 1 << int(QMessageBox::Cancel) << SpeedQuestion;
+    QTest::newRow("idle, confirmed") << 0 << int(QMessageBox::Ok) << IdleQuestion;
+    QTest::newRow("steady speed, confirmed") << 2 << int(QMessageBox::Ok) << SpeedQuestion;
+}
+
+void TestAutoCalibration::startQuestion()
+{
+    QFETCH(int, speedType);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QVERIFY(m_fixture->setEcuValues({{"Auto_Cal_Speed_Type_C", quint32(speedType)}}));
+    m_sim->clearLogs();
+    // The run stays at 0 until it is stopped.
+    m_run->setPace(10, 0);
+
+    ModalAnswerer answerer{QMessageBox::StandardButton(answer)};
+    clickStart();
+    QCOMPARE(boxesAfter(answerer, 1), QStringList{question});
+    QVERIFY(m_fixture->settleLink());
+    if (answer != QMessageBox::Ok) {
+        QCOMPARE(startButton()->text(), QStringLiteral("开始"));
+        QCOMPARE(m_sim->memoryWrites().size(), 0);
+        QCOMPARE(pageTimers(), (QList<bool>{false, true, true}));
+        return;
+    }
+    QCOMPARE(startButton()->text(), QStringLiteral("停止"));
+    QCOMPARE(m_fixture->writtenValues(Start), QList<qint64>{1});
+    QCOMPARE(pageTimers(), (QList<bool>{true, true, true}));
+    QVERIFY(m_run->isRunning());
+
+    // The stop: flag and progress back to 0, all three timers stopped.
+    clickStart();
+    expectReset({false, false, false});
+    QCOMPARE(answerer.boxes().size(), 1);
+}
+
+void TestAutoCalibration::progressFinishesOnce()
+{
+    m_run->setPace(10, 0);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    clickStart();
+    QTRY_VERIFY_WITH_TIMEOUT(m_run->isRunning(), 20000);
+
+    // 199 moves only the bar.
+    QVERIFY(m_sim->setVariable(Progress, 199));
+    QTRY_COMPARE_WITH_TIMEOUT(progressBar()->value(), 199, 20000);
+    QCOMPARE(boxesAfter(answerer, 1), QStringList{IdleQuestion});
+    QCOMPARE(startButton()->text(), QStringLiteral("停止"));
+
+    QVERIFY(m_sim->setVariable(Progress, 200));
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+    // The boxes keep following the ECU after an acknowledged finish.
+    expectReset({false, false, true});
+}
+
+void TestAutoCalibration::acknowledgedFinish_data()
+{
+    QTest::addColumn<int>("measured");
+    QTest::addColumn<double>("workingPressure");
+
+    QTest::newRow("1.5 bar") << 150 << 1.5;
+    // The spin box keeps to its own range.
+    QTest::newRow("above the range") << 250 << 2.1;
+    QTest::newRow("below the range") << 50 << 0.8;
+}
+
+void TestAutoCalibration::acknowledgedFinish()
+{
+    QFETCH(int, measured);
+    QFETCH(double, workingPressure);
+    QVERIFY(m_fixture->setEcuValues({{"Gas_Pressure_Diff", quint32(measured)}}));
+    m_run->setResultGain(80);
+    QVERIFY(m_fixture->setEcuBytes(GasMap, QByteArray(mapWidget::CellCount, char(100))));
+    const QList<float> ecuMapBefore = ecuGasMap();
+    auto *spin = m_fixture->find<QDoubleSpinBox>("m_PressureWork_Spin");
+    {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(1.0);
+    }
+    m_sim->clearLogs();
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    // The finish box is read until the learnt map, asked for before it came up, has arrived.
+    answerer.setReady([this] { return !m_run->isRunning() || ecuGasMap() == mirrorGasMap(); });
+    clickStart();
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+    expectReset({false, false, true});
+    QCOMPARE(spin->value(), workingPressure);
+    // The pressure curve's axis now runs around the working pressure, column 7 at it.
+    const int centre = qRound(workingPressure * 100);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Gas_Press_Set_C")), quint32(centre), 20000);
+    auto *pressureTable = m_fixture->find<QTableWidget>("m_Pressure_Tab");
+    for (int column = 0; column < 12; ++column) {
+        const int breakpoint = centre + (column - 7) * 10;
+        QCOMPARE(m_sim->variable(QStringLiteral("Press_Gain_x"), column, 1), quint32(breakpoint));
+        QCOMPARE(pressureTable->item(0, column)->text(), QString::number(breakpoint / 100.0, 'f', 1));
+    }
+    // The run learnt the gas map; the editor shows what the ECU now holds.
+    QVERIFY(ecuGasMap() != ecuMapBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(shownGasMap(), ecuGasMap(), 20000);
+    QCOMPARE(m_fixture->writesInto(GasMap), 0);
+}
+
+void TestAutoCalibration::finishLeftOpenShowsGain_data()
+{
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<int>("slider");
+
+    // A small gain is the slider's "too big" end.
+    QTest::newRow("gain 80") << 80 << 120;
+    QTest::newRow("gain 130") << 130 << 70;
+    QTest::newRow("gain 0, limited to 50") << 0 << 150;
+    QTest::newRow("gain 255, limited to 150") << 255 << 50;
+}
+
+void TestAutoCalibration::finishLeftOpenShowsGain()
+{
+    QFETCH(int, gain);
+    QFETCH(int, slider);
+    auto *dial = m_fixture->find<QSlider>("m_autoDialvalue");
+    {
+        const QSignalBlocker blocker(dial);
+        dial->setValue(100);
+    }
+    m_run->setResultGain(quint8(gain));
+
+    ModalAnswerer answerer({QMessageBox::Ok, QMessageBox::Cancel});
+    clickStart();
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+    // Waiting for the fitter: the run is not reset.
+    QCOMPARE(startButton()->text(), QStringLiteral("停止"));
+    QCOMPARE(pageTimers(), (QList<bool>{false, true, true}));
+    QTRY_COMPARE_WITH_TIMEOUT(dial->value(), slider, 20000);
+    // Every value tick reads the map again.
+    QVERIFY(m_sim->setVariable(GasMap, 5, 1, 7));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->map("m_gasoilRatioArea")->cell(5).value, 7.0f, 20000);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_fixture->writtenValues(Start), QList<qint64>{1});
+    QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{});
+
+    clickStart();
+    expectReset({false, false, false});
+    QCOMPARE(answerer.boxes().size(), 2);
+}
+
+void TestAutoCalibration::faults_data()
+{
+    QTest::addColumn<int>("speedType");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("1 at idle") << 0 << 1 << QStringList{IdleQuestion, "警告|请确定发动机转速是否在处于怠速！"};
+    QTest::newRow("1 at steady speed")
+        << 1 << 1 << QStringList{SpeedQuestion, "警告|请确定发动机转速是否在2500~3000RPM范围内！"};
+    QTest::newRow("2") << 0 << 2 << QStringList{IdleQuestion, "警告|请确定发动机负荷（歧管压力）是否合理！"};
+    QTest::newRow("3") << 0 << 3 << QStringList{IdleQuestion, "警告|燃气压力低于最小压力！"};
+    QTest::newRow("4") << 1 << 4 << QStringList{SpeedQuestion, "警告|燃气系统故障！"};
+    QTest::newRow("5") << 0 << 5 << QStringList{IdleQuestion, "警告|水温低于60度!"};
+}
+
+void TestAutoCalibration::faults()
+{
+    QFETCH(int, speedType);
+    QFETCH(int, fault);
+    QFETCH(QStringList, boxes);
+    QVERIFY(m_fixture->setEcuValues({{"Auto_Cal_Speed_Type_C", quint32(speedType)}}));
+    m_sim->clearLogs();
+    m_run->setFaultCode(quint8(fault));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    clickStart();
+    QCOMPARE(boxesAfter(answerer, 2), boxes);
+    expectReset({false, false, false});
+    // The ECU clears its fault with the flag.
+    QCOMPARE(m_sim->variable("Auto_Cal_Fault"), 0u);
+}
+
+// The cleared fault is not read again from what the tool held before.
+void TestAutoCalibration::runAfterFaultFinishes()
+{
+    m_run->setFaultCode(4);
+    {
+        ModalAnswerer answerer(QMessageBox::Ok);
+        clickStart();
+        QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
+    }
+    m_run->setFaultCode(0);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    clickStart();
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+}
+
+void TestAutoCalibration::options_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("speedChecked");
+    QTest::addColumn<bool>("changeChecked");
+    QTest::addColumn<QList<qint64>>("speedWrites");
+    QTest::addColumn<QList<qint64>>("changeWrites");
+
+    // Steady speed locks the change option on; back to idle frees it, off.
+    QTest::newRow("steady speed") << QStringList{"m_autoCalSpeedTypeC"} << true << true << QList<qint64>{1}
+                                  << QList<qint64>{1};
+    QTest::newRow("steady speed and back") << QStringList{"m_autoCalSpeedTypeC", "m_autoCalSpeedTypeC"} << false
+                                           << false << QList<qint64>{1, 0} << QList<qint64>{1, 0};
+    QTest::newRow("change option alone") << QStringList{"m_autoCalChangeTypeC"} << false << true << QList<qint64>{}
+                                         << QList<qint64>{1};
+    QTest::newRow("change option on and off") << QStringList{"m_autoCalChangeTypeC", "m_autoCalChangeTypeC"} << false
+                                              << false << QList<qint64>{} << QList<qint64>{1, 0};
+}
+
+void TestAutoCalibration::options()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, speedChecked);
+    QFETCH(bool, changeChecked);
+    QFETCH(QList<qint64>, speedWrites);
+    QFETCH(QList<qint64>, changeWrites);
+    auto *speedBox = m_fixture->find<QCheckBox>("m_autoCalSpeedTypeC");
+    auto *changeBox = m_fixture->find<QCheckBox>("m_autoCalChangeTypeC");
+    // The value timer shows the ECU's idle options that the case starts from.
+    QTRY_VERIFY_WITH_TIMEOUT(!speedBox->isChecked() && !changeBox->isChecked() && changeBox->isEnabled(), 20000);
+    // Then it rests, so that only the fitter's clicks move the boxes: a read answered
+    // just after a write would show the old value for one tick (see the next case).
+    m_fixture->timer("m_autoupdateVarTimer")->stop();
+
+    for (const QString &name : clicks) {
+        // A check box takes a click on its box and text, not on the rest of its width.
+        auto *box = m_fixture->find<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect clickable = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, clickable.center());
+    }
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(speedBox->isChecked(), speedChecked);
+    QCOMPARE(changeBox->isChecked(), changeChecked);
+    QCOMPARE(changeBox->isEnabled(), !speedChecked);
+    QCOMPARE(m_fixture->writtenValues("Auto_Cal_Speed_Type_C"), speedWrites);
+    QCOMPARE(m_fixture->writtenValues("Auto_Cal_Change_Type_C"), changeWrites);
+}
+
+// The boxes follow the ECU while the page is shown, and write nothing then.
+void TestAutoCalibration::optionsFollowTheEcu()
+{
+    auto *speedBox = m_fixture->find<QCheckBox>("m_autoCalSpeedTypeC");
+    auto *changeBox = m_fixture->find<QCheckBox>("m_autoCalChangeTypeC");
+    QVERIFY(m_sim->setVariable("Auto_Cal_Speed_Type_C", 3));
+    QTRY_VERIFY_WITH_TIMEOUT(speedBox->isChecked() && changeBox->isChecked() && !changeBox->isEnabled(), 20000);
+    QVERIFY(m_sim->setVariable("Auto_Cal_Speed_Type_C", 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!speedBox->isChecked() && changeBox->isEnabled(), 20000);
+    // The change option was never written 1: it shows the ECU's 0 again.
+    QVERIFY(!changeBox->isChecked());
+    QVERIFY(m_sim->setVariable("Auto_Cal_Change_Type_C", 1));
+    QTRY_VERIFY_WITH_TIMEOUT(changeBox->isChecked() && !speedBox->isChecked(), 20000);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_sim->memoryWrites().size(), 0);
+}
+
+QTEST_MAIN(TestAutoCalibration)
+#include "tst_autocalibration.moc"
