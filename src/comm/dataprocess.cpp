@@ -85,44 +85,13 @@ void DataProcess::readData()
     const QByteArray bytes = m_port->readAll();
     if (bytes.isEmpty())
         return;
-    m_recvBuffer.append(bytes);
     if (rawMode) {
         rawBuffer.append(bytes);
         rawDataReady = true;
     }
     qDebug() << "readAll" << bytes.toHex();
-    cutFrames();
-}
-
-namespace {
-// Only a 0xB1 with a possible length can start a frame; anything else is dropped at
-// once, so the buffer never holds more than one partial frame.
-const DatalineFrameRules LinkRules{DatalineFrame::StartFromAdapter, 2, DatalineFrame::isPossibleLength};
-} // namespace
-
-// Cuts complete frames off the front of the receive buffer; a start byte with an
-// impossible length is skipped and the search goes on behind it.
-void DataProcess::cutFrames()
-{
-    for (;;) {
-        const DatalineFrame::Found found = DatalineFrame::seek(m_recvBuffer, LinkRules);
-        switch (found.cut) {
-        case DatalineFrame::Cut::NoStart:
-            m_recvBuffer.clear();
-            return;
-        case DatalineFrame::Cut::NeedMore:
-            return;
-        case DatalineFrame::Cut::BadLength:
-            m_recvBuffer.remove(0, 1);
-            break;
-        case DatalineFrame::Cut::Frame: {
-            const QByteArray frame = m_recvBuffer.left(found.length);
-            m_recvBuffer.remove(0, found.length);
-            HMRecData(frame);
-            break;
-        }
-        }
-    }
+    for (const QByteArray &frame : m_cutter.cut(bytes))
+        HMRecData(frame);
 }
 
 void DataProcess::HMRecData(QByteArray frame)

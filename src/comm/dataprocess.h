@@ -1,6 +1,7 @@
 #ifndef DATAPROCESS_H
 #define DATAPROCESS_H
 
+#include "datalinecutter.h"
 #include "datalineframe.h"
 #include "portlister.h"
 
@@ -59,11 +60,10 @@ public slots:
 private:
     void applyLineSettings(const QString &description);
     void writeNow(const QByteArray &frame);
-    void cutFrames();
     bool portHungUp() const;
 
     QSerialPort *m_port;
-    QByteArray m_recvBuffer;
+    DatalineCutter m_cutter;
     int m_handshake;
     QTimer *m_searchTimer;
     QTimer *m_connectTimer;

@@ -94,6 +94,13 @@ bool ParamSetCodec::decode(const QByteArray &fileContent, QByteArray *text, QStr
             break;
         text->append(stream.at(i));
     }
+    // Every set written ends its lines; without the last line end the file was
+    // cut short, perhaps inside a value, which would load as a different number.
+    if (!text->isEmpty() && !text->endsWith(LineEnd)) {
+        text->clear();
+        *error = QStringLiteral("the last line has no line end (file cut short?)");
+        return false;
+    }
     return true;
 }
 

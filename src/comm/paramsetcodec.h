@@ -38,8 +38,9 @@ public:
     static QByteArray encode(const QByteArray &text, const Filler &filler = randomFiller);
 
     // The parameter text of a file, up to its first zero byte. Refuses (false,
-    // empty text, a reason in error) content that is not padded standard Base64;
-    // one trailing line end is accepted. A missing last filler byte is not an error.
+    // empty text, a reason in error) content that is not padded standard Base64
+    // and a text whose last line has no line end; one trailing line end of the
+    // content is accepted. A missing last filler byte is not an error.
     static bool decode(const QByteArray &fileContent, QByteArray *text, QString *error);
 
     // The lines of a parameter text, in order, duplicates kept. Empty lines are

@@ -15,6 +15,8 @@ namespace {
 constexpr int RecordAddressBytes[10] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 constexpr quint64 AddressSpace = Q_UINT64_C(0x100000000);
 constexpr int HeaderLength = 18;
+// A refused line is quoted in a message box, which must stay readable.
+constexpr int MaxQuoted = 40;
 
 bool isHex(const QByteArray &text)
 {
@@ -38,6 +40,32 @@ QByteArray withoutLineEnd(QByteArray line)
 QByteArray hex8(quint32 value)
 {
     return QByteArray::number(value, 16).rightJustified(8, '0').toUpper();
+}
+
+// At most MaxQuoted characters of the line, control characters escaped.
+QString quotedLine(const QByteArray &line)
+{
+    QString quoted;
+    for (const char c : line.left(MaxQuoted)) {
+        const uchar u = uchar(c);
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            quoted += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            quoted += QChar::fromLatin1(c);
+    }
+    if (line.size() > MaxQuoted)
+        quoted += QStringLiteral("...");
+    return quoted;
+}
+
+bool isTermination(int type)
+{
+    return type >= 7 && type <= 9;
+}
+
+bool isCount(int type)
+{
+    return type == 5 || type == 6;
 }
 
 quint32 hexField(const QByteArray &digits)
@@ -170,6 +198,8 @@ bool S19Parser::parseS19()
 
     S19Block pending;
     int lineNumber = 0;
+    quint32 dataRecords = 0;
+    bool terminated = false;
     for (QByteArray line = firmware.readLine(); !line.isEmpty(); line = firmware.readLine()) {
         ++lineNumber;
         line = line.trimmed();
@@ -195,16 +225,30 @@ bool S19Parser::parseS19()
             sum += quint8(byte);
         if (sum != 0xFF)
             return fail(tr("%1 has a wrong checksum.").arg(where()));
-        if (type < 1 || type > 3)
-            continue;
+        if (terminated)
+            return fail(tr("%1 follows the termination record.").arg(where()));
         quint32 address = 0;
         for (int i = 1; i <= addressBytes; ++i)
             address = (address << 8) | quint8(bytes.at(i));
-        if (!addData(out, pending, address, bytes.mid(1 + addressBytes, count - addressBytes - 1)))
-            return false;
+        if (isTermination(type)) {
+            terminated = true;
+        } else if (isCount(type)) {
+            if (address != dataRecords)
+                return fail(tr("%1 counts %2 data records, but %3 come before it.")
+                                    .arg(where())
+                                    .arg(address)
+                                    .arg(dataRecords));
+        } else if (type >= 1 && type <= 3) {
+            ++dataRecords;
+            if (!addData(out, pending, address, bytes.mid(1 + addressBytes, count - addressBytes - 1)))
+                return false;
+        }
     }
     if (firmware.error() != QFileDevice::NoError)
         return fail(tr("Cannot read the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+    // A file cut after a whole record would otherwise pass as a smaller program.
+    if (!terminated)
+        return fail(tr("%1 ends without a termination record (S7, S8 or S9); it may be cut short.").arg(firmwarePath));
     return finishWorkFile(out, pending);
 }
 
@@ -257,7 +301,7 @@ bool S19Parser::readHeader(QIODevice &in, const QString &source, S19Block &block
     if (in.atEnd())
         return false;
     const QByteArray line = withoutLineEnd(in.readLine());
-    headerLine = QString::fromLatin1(line);
+    headerLine = quotedLine(line);
     if (line.size() != HeaderLength || line.mid(8, 2) != "  " || !isHex(line.left(8)) || !isHex(line.mid(10)))
         return fail(tr("Malformed block header \"%1\" in %2.").arg(headerLine, source));
     block.address = hexField(line.left(8));

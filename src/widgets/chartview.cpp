@@ -47,8 +47,10 @@ void widenAxis(QValueAxis *axis, double lower, double upper, double value)
 } // namespace
 
 ChartView::ChartView(QWidget *parent, const QString &title, const QString &tipFormat)
-    : QChartView(parent)
-    , m_chart(new QChart)
+    // Handed to the base at once: setChart() would release the view's default
+    // chart without deleting it.
+    : QChartView(new QChart, parent)
+    , m_chart(chart())
     , m_xTitle(tr("脉宽"))
     , m_yTitle(tr("修正"))
     , m_tipFormat(tipFormat)
@@ -60,7 +62,6 @@ ChartView::ChartView(QWidget *parent, const QString &title, const QString &tipFo
     if (!title.isEmpty())
         m_chart->setTitle(title);
     setRenderHint(QPainter::Antialiasing);
-    setChart(m_chart);
 }
 
 void ChartView::setKeySteps(double yStep, double xStep)
@@ -104,6 +105,7 @@ void ChartView::setPoints(const QList<QPointF> &points)
     m_lineSeries = new QLineSeries;
     connect(m_scatterSeries, &QScatterSeries::pressed, this, &ChartView::on_series_pressed_d_1);
     connect(m_scatterSeries, &QScatterSeries::released, this, &ChartView::on_released_d_1);
+    connect(m_scatterSeries, &QScatterSeries::hovered, this, &ChartView::tooltip);
 
     m_lineSeries->append(points);
     m_scatterSeries->append(points);
@@ -122,6 +124,9 @@ void ChartView::setPoints(const QList<QPointF> &points)
     m_axisX->setRange(m_axisX->min() - AxisMargin, m_axisX->max() + AxisMargin);
 
     circleTip(m_currentPoint, false);
+    // Its marker went with the old curve, which sends no hover leave.
+    if (m_callout)
+        m_callout->hide();
 }
 
 // Deleted later, not at once: setPoints may run in a slot of apply_1 while the

@@ -171,6 +171,8 @@ void TestParamSet::unreadableFilesLoadNothing_data()
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("not base64") << QByteArray("R2Fz!!X1By");
     QTest::newRow("truncated") << ParamSetCodec::encode("Gas_Press_Set_C:5\n", [] { return quint8(0x41); }).left(7);
+    // 48 of its 56 characters: sound Base64 whose text ends "Gas_Press_Set_C:12".
+    QTest::newRow("cut inside a value") << ParamSetCodec::encode("Gas_Press_Set_C:120\n").left(48);
 }
 
 void TestParamSet::unreadableFilesLoadNothing()

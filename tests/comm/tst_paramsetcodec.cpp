@@ -132,11 +132,11 @@ void TestParamSetCodec::roundTrip_data()
     QTest::addColumn<QByteArray>("fillers");
     const QList<QPair<const char *, QByteArray>> texts = {
         {"empty", QByteArray()},
-        {"one byte", QByteArray("A")},
+        {"line end only", QByteArray("\n")},
         {"one line", QByteArray("Gas_Press_Set_C:5\n")},
         {"two lines", QByteArray("Gas_Press_Set_C:5\nCrank_Angle_Adv_Map:266:-10:1\n")},
         {"utf8 name", QByteArray("Zündwinkel:-1\n")},
-        {"every non-zero byte", everyNonZeroByte()},
+        {"every non-zero byte", everyNonZeroByte() + '\n'},
         {"set-sized", setLikeText()},
     };
     const QList<QPair<const char *, QByteArray>> fillers = {
@@ -198,6 +198,13 @@ void TestParamSetCodec::decodeRefusesDamaged_data()
     QTest::newRow("two line ends") << QByteArray("QQA6ADEACgA=\n\n");
     QTest::newRow("bare CR at the end") << QByteArray("QQA6ADEACgA=\r");
     QTest::newRow("line end first") << QByteArray("\nQQA6ADEACgA=");
+    // Cut at a multiple of four characters the Base64 is sound, but the text
+    // stops inside a value: this one would load 12 for 120.
+    QTest::newRow("cut inside a value")
+        << ParamSetCodec::encode("Gas_Press_Set_C:120\n", sequenceFiller(QByteArray(1, '\0'))).left(48);
+    QTest::newRow("single text byte") << QByteArray::fromHex("41").toBase64();
+    QTest::newRow("last line without line end") << QByteArray::fromHex("41003aff3100").toBase64();
+    QTest::newRow("zero text byte inside the last line") << QByteArray::fromHex("41003a00310000000a00").toBase64();
 }
 
 void TestParamSetCodec::decodeRefusesDamaged()
@@ -216,8 +223,7 @@ void TestParamSetCodec::decodeStream_data()
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("empty file") << QByteArray() << QByteArray();
     QTest::newRow("last filler missing") << QByteArray::fromHex("41003a0031000a") << QByteArray("A:1\n");
-    QTest::newRow("single text byte") << QByteArray::fromHex("41") << QByteArray("A");
-    QTest::newRow("filler values ignored") << QByteArray::fromHex("41003aff3100") << QByteArray("A:1");
+    QTest::newRow("filler values ignored") << QByteArray::fromHex("41003aff31000aee") << QByteArray("A:1\n");
     QTest::newRow("zero text byte ends the text") << QByteArray::fromHex("41000a000000420a") << QByteArray("A\n");
     QTest::newRow("zero text byte first") << QByteArray::fromHex("00004100") << QByteArray();
 }

@@ -57,6 +57,12 @@ QByteArray lines(const QByteArrayList &list, const QByteArray &lineEnd = "\n")
     return list.join(lineEnd) + lineEnd;
 }
 
+// A whole S-record file: the records, then the S9 termination record.
+QByteArray s19File(const QByteArrayList &records)
+{
+    return lines(records + QByteArrayList{SRecordWriter::record(9, 0, {})});
+}
+
 QByteArray blockText(const Blocks &blocks, const QByteArray &lineEnd = "\n")
 {
     QByteArray text;
@@ -136,6 +142,8 @@ private slots:
     void fwFile();
     void badFileRefused_data();
     void badFileRefused();
+    void refusedLineQuotedShort_data();
+    void refusedLineQuotedShort();
     void refusalKeepsGoodWorkFile();
     void workFileNotWritable_data();
     void workFileNotWritable();
@@ -199,11 +207,12 @@ void TestS19Parser::dataRecords_data()
     const QByteArray d250 = pattern(250, 3);
     QTest::newRow("S3, longest record") << lines({s0, SRecordWriter::record(3, 0x12345678, d250), SRecordWriter::record(7, 0, {})})
                                         << quint32(0x12345678) << d250;
-    QTest::newRow("lower-case digits") << lines({"S1" + SRecordWriter::record(1, 0xABCD, d16).mid(2).toLower()}) << quint32(0xABCD) << d16;
+    QTest::newRow("lower-case digits") << s19File({"S1" + SRecordWriter::record(1, 0xABCD, d16).mid(2).toLower()}) << quint32(0xABCD) << d16;
     QTest::newRow("CR LF line ends") << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(9, 0, {})}, "\r\n")
                                      << quint32(0x8000) << d16;
-    QTest::newRow("last line without line end") << (s0 + '\n' + SRecordWriter::record(1, 0x8000, d16)) << quint32(0x8000) << d16;
-    QTest::newRow("record at address 0") << lines({SRecordWriter::record(1, 0, d16)}) << quint32(0) << d16;
+    QTest::newRow("last line without line end")
+        << (s0 + '\n' + SRecordWriter::record(1, 0x8000, d16) + '\n' + SRecordWriter::record(9, 0, {})) << quint32(0x8000) << d16;
+    QTest::newRow("record at address 0") << s19File({SRecordWriter::record(1, 0, d16)}) << quint32(0) << d16;
 }
 
 void TestS19Parser::dataRecords()
@@ -234,9 +243,6 @@ void TestS19Parser::otherRecordsPassedOver_data()
     QTest::newRow("S0 header") << SRecordWriter::record(0, 0, "firmware v2");
     QTest::newRow("S5 count") << SRecordWriter::record(5, 1, {});
     QTest::newRow("S6 count") << SRecordWriter::record(6, 1, {});
-    QTest::newRow("S7 start") << SRecordWriter::record(7, 0x8000, {});
-    QTest::newRow("S8 start") << SRecordWriter::record(8, 0x8000, {});
-    QTest::newRow("S9 start") << SRecordWriter::record(9, 0x8000, {});
     QTest::newRow("blank line") << QByteArray();
     QTest::newRow("blanks only") << QByteArray("   \t");
     QTest::newRow("other text") << QByteArray("; produced by the build");
@@ -248,7 +254,7 @@ void TestS19Parser::otherRecordsPassedOver()
 
     const QByteArray first = pattern(16, 4);
     const QByteArray second = pattern(16, 5);
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x8000, first), between, SRecordWriter::record(1, 0x8010, second)})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8000, first), between, SRecordWriter::record(1, 0x8010, second)})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QCOMPARE(readBlocks(parser), Blocks({blockOf(0x8000, first + second)}));
     QVERIFY(!parser.hasError());
@@ -346,7 +352,7 @@ void TestS19Parser::workFileReplaced()
     overwriteWorkFile("00001000  00000001\r\n55\r\nold text, longer than the new one\r\n");
 
     const QByteArray data = pattern(4, 6);
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x2000, data)})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x2000, data)})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QCOMPARE(readFile(workPath()), QByteArray("00002000  00000004\r\n" + data.toHex().toUpper() + "\r\n"));
     QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
@@ -380,7 +386,7 @@ void TestS19Parser::longRunsSplit()
 
     const QByteArray run = pattern(runLength, 7);
     // 250-byte records do not divide the limit, so a record straddles each split.
-    const QByteArray content = format == "s19" ? lines(SRecordWriter::records(3, 0x8000, run, 250))
+    const QByteArray content = format == "s19" ? s19File(SRecordWriter::records(3, 0x8000, run, 250))
                                                : lines(fwLines(blockText({blockOf(0x8000, run)}), 3000));
     S19Parser parser(writeFirmware("fw." + format, content));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
@@ -417,7 +423,7 @@ void TestS19Parser::chunks()
     QFETCH(QVector<quint32>, chunkSizes);
 
     const QByteArray data = pattern(blockLength, 8);
-    S19Parser parser(writeFirmware("fw.s19", lines(SRecordWriter::records(2, 0x18000, data, 32))));
+    S19Parser parser(writeFirmware("fw.s19", s19File(SRecordWriter::records(2, 0x18000, data, 32))));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     parser.chunkSize = qint16(chunkSize);
 
@@ -441,7 +447,7 @@ void TestS19Parser::chunks()
 
 void TestS19Parser::noEmptyOrEndlessChunks()
 {
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x8000, pattern(200, 9))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8000, pattern(200, 9))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     S19Chunk chunk;
 
@@ -536,7 +542,20 @@ void TestS19Parser::badFileRefused_data()
     QTest::newRow("bad checksum in S9") << "fw.s19" << lines({good, "S9030000FD"}) << s19Failure << "wrong checksum";
     QTest::newRow("beyond the address space") << "fw.s19" << lines({SRecordWriter::record(3, 0xFFFFFFF8, pattern(16, 17))})
                                               << s19Failure << "address space";
-    QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "nothing to flash";
+    QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "without a termination record";
+    // Cut exactly after a record, the rest would pass as a smaller program.
+    QTest::newRow("cut after a whole record") << "fw.s19" << lines({s0, good, SRecordWriter::record(1, 0x8010, pattern(16, 29))})
+                                              << s19Failure << "without a termination record";
+    for (const int end : {7, 8, 9}) {
+        QTest::addRow("data after S%d", end) << "fw.s19" << lines({s0, good, SRecordWriter::record(end, 0x8000, {}), good, s9})
+                                             << s19Failure << "follows the termination record";
+    }
+    QTest::newRow("two termination records") << "fw.s19" << lines({good, s9, s9}) << s19Failure
+                                             << "follows the termination record";
+    QTest::newRow("S5 counts too few") << "fw.s19" << lines({s0, good, good, SRecordWriter::record(5, 1, {}), s9})
+                                       << s19Failure << "counts 1 data records, but 2 come before it";
+    QTest::newRow("S6 counts too many") << "fw.s19" << lines({s0, good, SRecordWriter::record(6, 0x10001, {}), s9})
+                                        << s19Failure << "counts 65537 data records, but 1 come before it";
     QTest::newRow("no data records") << "fw.s19" << lines({s0, SRecordWriter::record(5, 0, {}), s9}) << s19Failure
                                      << "nothing to flash";
     QTest::newRow("only records without data") << "fw.s19" << lines({SRecordWriter::record(1, 0x8000, {}), s9}) << s19Failure
@@ -597,10 +616,37 @@ void TestS19Parser::badFileRefused()
     QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+void TestS19Parser::refusedLineQuotedShort_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("quoted");
+
+    QTest::newRow("a megabyte line") << QByteArray(1 << 20, 'A') << QString(40, QLatin1Char('A')) + "...";
+    QTest::newRow("control characters escaped") << QByteArray("\x01\x1b[2J\tend\x7f\x85")
+                                                << QStringLiteral("\\x01\\x1b[2J\\x09end\\x7f\\x85");
+    QTest::newRow("cut before escaping") << QByteArray(39, 'B') + "\x01\x02"
+                                         << QString(39, QLatin1Char('B')) + "\\x01...";
+    QTest::newRow("forty characters, not cut") << QByteArray(40, 'C') << QString(40, QLatin1Char('C'));
+}
+
+// The reason is shown in a message box, which a long or binary line would wreck.
+void TestS19Parser::refusedLineQuotedShort()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, quoted);
+
+    const QString path = writeFirmware("fw.fw", lines({(line + "\n00008000  00000001\nAA\n").toBase64()}));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Malformed block header"));
+    QTest::ignoreMessage(QtDebugMsg, FwFailure);
+    S19Parser parser(path);
+    QVERIFY(parser.hasError());
+    QCOMPARE(parser.errorString(), QStringLiteral("Malformed block header \"%1\" in %2.").arg(quoted, path));
+}
+
 void TestS19Parser::refusalKeepsGoodWorkFile()
 {
     const QByteArray first = pattern(16, 19);
-    S19Parser good(writeFirmware("good.s19", lines({SRecordWriter::record(1, 0x8000, first)})));
+    S19Parser good(writeFirmware("good.s19", s19File({SRecordWriter::record(1, 0x8000, first)})));
     QVERIFY2(!good.hasError(), qPrintable(good.errorString()));
     const QByteArray goodText = readFile(workPath());
     QVERIFY(!goodText.isEmpty());
@@ -608,7 +654,7 @@ void TestS19Parser::refusalKeepsGoodWorkFile()
     // The refusal comes after whole blocks have been converted.
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("wrong checksum"));
     QTest::ignoreMessage(QtDebugMsg, S19Failure);
-    S19Parser refused(writeFirmware("bad.s19", lines({SRecordWriter::record(1, 0x9000, pattern(16, 20)), SRecordWriter::record(1, 0xB000, pattern(16, 21)),
+    S19Parser refused(writeFirmware("bad.s19", s19File({SRecordWriter::record(1, 0x9000, pattern(16, 20)), SRecordWriter::record(1, 0xB000, pattern(16, 21)),
                                                        withBadChecksum(SRecordWriter::record(1, 0xB010, pattern(16, 22)))})));
     QVERIFY(refused.hasError());
     QCOMPARE(readFile(workPath()), goodText);
@@ -642,7 +688,7 @@ void TestS19Parser::workFileNotWritable()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot write the work file "
                                                         + QRegularExpression::escape(workPath())));
     QTest::ignoreMessage(QtDebugMsg, S19Failure);
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x8000, pattern(16, 23))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8000, pattern(16, 23))})));
     QVERIFY(parser.hasError());
     S19Block block;
     QVERIFY(!parser.nextBlock(block));
@@ -683,7 +729,7 @@ void TestS19Parser::workFileBlocks()
     QFETCH(Blocks, expected);
     QFETCH(QString, error);
 
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x100, pattern(4, 25))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x100, pattern(4, 25))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     overwriteWorkFile(text);
 
@@ -705,7 +751,7 @@ void TestS19Parser::workFileBlocks()
 
 void TestS19Parser::missingWorkFileIsError()
 {
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x100, pattern(4, 26))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x100, pattern(4, 26))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QVERIFY(QFile::remove(workPath()));
 
@@ -718,7 +764,7 @@ void TestS19Parser::missingWorkFileIsError()
 
 void TestS19Parser::closeEndsReading()
 {
-    S19Parser parser(writeFirmware("fw.s19", lines({SRecordWriter::record(1, 0x100, pattern(4, 27)), SRecordWriter::record(1, 0x200, pattern(4, 28))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x100, pattern(4, 27)), SRecordWriter::record(1, 0x200, pattern(4, 28))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     S19Block block;
     QVERIFY(parser.nextBlock(block));

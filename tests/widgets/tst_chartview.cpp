@@ -157,6 +157,8 @@ private slots:
     void releaseEndingADragStaysInTheChart();
     void ringAndBalloon();
     void hoverShowsNoBalloon();
+    void balloonFollowsTheSelection_data();
+    void balloonFollowsTheSelection();
     void nothingHappensWithoutPoints_data();
     void nothingHappensWithoutPoints();
     void setPointsDuringADragEndsIt();
@@ -683,6 +685,50 @@ void TestChartView::hoverShowsNoBalloon()
 
     QVERIFY(!itemShown<Callout>(view));
     QVERIFY(!itemShown<CircleWidget>(view));
+}
+
+void TestChartView::balloonFollowsTheSelection_data()
+{
+    QTest::addColumn<QString>("end"); // how the selection ends
+
+    QTest::newRow("a press elsewhere") << "press elsewhere";
+    QTest::newRow("new points") << "new points";
+}
+
+// The balloon names the selected point and goes with the selection, never
+// staying behind with old coordinates.
+void TestChartView::balloonFollowsTheSelection()
+{
+    QFETCH(QString, end);
+
+    ChartInWindow chart;
+    QVERIFY(chart.show(RatioCurve));
+    ChartView &view = *chart.view;
+    const auto balloonAt = [&view](const QPointF &point) {
+        return view.chart()->mapToPosition(point, scatterOf(view)) + QPointF(10, -50);
+    };
+
+    click(view, RatioCurve.at(1));
+    Callout *balloon = itemOf<Callout>(view);
+    QVERIFY(balloon && balloon->isVisible());
+    QCOMPARE(balloon->text(), QStringLiteral("脉宽[ms]:2.0\n比例[%]:120.0"));
+    QCOMPARE(balloon->pos(), balloonAt(RatioCurve.at(1)));
+
+    QTest::keyClick(&view, Qt::Key_Up);
+    QVERIFY(balloon->isVisible());
+    QCOMPARE(balloon->text(), QStringLiteral("脉宽[ms]:2.0\n比例[%]:121.0"));
+    QCOMPARE(balloon->pos(), balloonAt(QPointF(2, 121)));
+
+    if (end == "press elsewhere") {
+        const QPoint empty = pixelOf(view, QPointF(3.5, 180));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        QCOMPARE(chart.window.releases, 1);
+    } else {
+        view.setPoints({{1, 80}, {2, 90}, {3, 100}});
+        QVERIFY(settle(view));
+    }
+    QVERIFY(!balloon->isVisible());
 }
 
 void TestChartView::nothingHappensWithoutPoints_data()

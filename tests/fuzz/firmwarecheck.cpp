@@ -1,0 +1,118 @@
+#include "firmwarecheck.h"
+
+#include "appfolder.h"
+#include "fuzzcheck.h"
+#include "s19parser.h"
+#include "srecordwriter.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVector>
+
+namespace {
+
+// A run of bytes at consecutive addresses.
+struct Run
+{
+    quint32 address;
+    QByteArray data;
+    bool operator==(const Run &other) const { return address == other.address && data == other.data; }
+};
+
+// Longest messages: a path twice, a quoted line of 40 escaped characters and the words.
+constexpr int MaxReasonBeyondPaths = 300;
+
+QString folder()
+{
+    static QTemporaryDir dir;
+    FUZZ_CHECK(dir.isValid());
+    return dir.path();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+bool write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Every block and chunk of an accepted file, blocks that follow on joined.
+QVector<Run> handedOut(S19Parser &parser)
+{
+    QVector<Run> image;
+    qint64 bytes = 0;
+    parser.chunkSize = 100;
+    S19Block block;
+    while (parser.nextBlock(block)) {
+        FUZZ_CHECK(block.length > 0 && block.length <= S19Block::MaxLength);
+        FUZZ_CHECK(quint32(block.data.size()) == block.length);
+        FUZZ_CHECK(quint64(block.address) + block.length <= Q_UINT64_C(0x100000000));
+        QByteArray joined;
+        S19Chunk chunk;
+        while (parser.nextChunk(block, chunk)) {
+            FUZZ_CHECK(chunk.address == block.address + quint32(joined.size()));
+            FUZZ_CHECK(chunk.size > 0 && chunk.size <= 100 && quint32(chunk.data.size()) == chunk.size);
+            joined += chunk.data;
+        }
+        FUZZ_CHECK(joined == block.data);
+        bytes += block.length;
+        if (!image.isEmpty() && quint64(image.last().address) + image.last().data.size() == block.address)
+            image.last().data += block.data;
+        else
+            image.append({block.address, block.data});
+    }
+    FUZZ_CHECK(!parser.hasError());
+    FUZZ_CHECK(bytes == parser.total);
+    return image;
+}
+
+QByteArray asS19(const QVector<Run> &image)
+{
+    QByteArrayList records;
+    for (const Run &run : image)
+        records += SRecordWriter::records(3, run.address, run.data, 250);
+    records += SRecordWriter::record(7, 0, {});
+    return records.join('\n') + '\n';
+}
+
+} // namespace
+
+void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
+{
+    static const bool once = [] {
+        FuzzCheck::quiet();
+        AppFolder::setPath(folder());
+        return true;
+    }();
+    Q_UNUSED(once);
+    const QString input = folder() + QStringLiteral("/input.") + suffix;
+    FUZZ_CHECK(write(input, QByteArray(reinterpret_cast<const char *>(data), int(size))));
+    const QString workPath = AppFolder::filePath(QStringLiteral("language/lang.qml"));
+    const QByteArray workBefore = readAll(workPath);
+
+    S19Parser parser(input);
+    if (parser.hasError()) {
+        FUZZ_CHECK(!parser.errorString().isEmpty());
+        FUZZ_CHECK(parser.errorString().size() <= MaxReasonBeyondPaths + 2 * (input.size() + workPath.size()));
+        FUZZ_CHECK(parser.total == 0);
+        S19Block block;
+        FUZZ_CHECK(!parser.nextBlock(block) && !block.valid);
+        FUZZ_CHECK(readAll(workPath) == workBefore);
+        return;
+    }
+    FUZZ_CHECK(parser.total > 0);
+    const QVector<Run> image = handedOut(parser);
+
+    const QString again = folder() + QStringLiteral("/again.s19");
+    FUZZ_CHECK(write(again, asS19(image)));
+    S19Parser reread(again);
+    FUZZ_CHECK(!reread.hasError());
+    FUZZ_CHECK(reread.total == parser.total);
+    FUZZ_CHECK(handedOut(reread) == image);
+}
