@@ -5,6 +5,7 @@
 #include "ccpagreement.h"
 #include "scoperecordfile.h"
 
+#include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -64,6 +65,7 @@ void MainGUI::saveScopeFile(QString fileName)
 
 void MainGUI::loadScopeFile(QString fileName)
 {
+    qDebug() << "loadScopeFile" << fileName;
     // Read first: a name mistyped must not cost the recording that is on screen.
     const ScopeRecording recording = ScopeRecordFile::read(fileName);
     if (!recording.ok()) {
