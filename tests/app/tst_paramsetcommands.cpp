@@ -7,6 +7,7 @@
 #include "loadingwindowwatch.h"
 #include "modalanswerer.h"
 #include "paramsetcodec.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -30,11 +31,6 @@ QByteArray setText(const QString &path)
     return text;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 } // namespace
 
 class TestParamSetCommands : public QObject
@@ -149,7 +145,7 @@ void TestParamSetCommands::failedSaveWarns()
 void TestParamSetCommands::loadWritesAndRefreshes()
 {
     const QString path = m_fixture->filePath(QStringLiteral("load.set"));
-    QVERIFY(writeFile(path, ParamSetCodec::encode("Eng_Speed_Max_C:6100\n")));
+    QVERIFY(writeFileBytes(path, ParamSetCodec::encode("Eng_Speed_Max_C:6100\n")));
     m_sim->clearLogs();
     LoadingWindowWatch windows;
     {
@@ -186,7 +182,7 @@ void TestParamSetCommands::refusedLoadChangesNothing()
     QFETCH(QByteArray, content);
     const QString path = m_fixture->filePath(name);
     if (!content.isEmpty())
-        QVERIFY(writeFile(path, content));
+        QVERIFY(writeFileBytes(path, content));
     QVERIFY(m_fixture->settleLink());
     m_sim->clearLogs();
     const quint32 ecuValue = m_sim->variable(QStringLiteral("Eng_Speed_Max_C"));

@@ -5,6 +5,7 @@
 #include "filedialoganswerer.h"
 #include "modalanswerer.h"
 #include "mqtoolbutton.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QDateTime>
@@ -42,17 +43,7 @@ double nowSeconds()
     return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 } // namespace
 
 class TestScope : public QObject
@@ -442,7 +433,7 @@ void TestScope::workedExampleRoundTrip()
 {
     const QByteArray example("Eng_EngCircleAver_Speed:850 852 849 \nMap_Pressure:0.35 0.36 0.34 \n");
     const QString source = path(QStringLiteral("example.sco"));
-    QVERIFY(writeFile(source, example));
+    QVERIFY(writeFileBytes(source, example));
     QVERIFY(click(Speed));
     QVERIFY(click(MapPressure));
     const int speedBefore = graph(Speed)->dataCount();
@@ -479,7 +470,7 @@ void TestScope::loadAppendsAndEmptiesSelected()
 {
     // Gas temperature has a history of its own from an earlier load; it is not chosen now.
     const QString first = path(QStringLiteral("gas-temp.sco"));
-    QVERIFY(writeFile(first, "Gas_Temp:30 31 \n"));
+    QVERIFY(writeFileBytes(first, "Gas_Temp:30 31 \n"));
     QVERIFY(click(GasTemp));
     QVERIFY(load(first));
     QVERIFY(click(GasTemp));
@@ -491,7 +482,7 @@ void TestScope::loadAppendsAndEmptiesSelected()
     const int gasTempPoints = graph(GasTemp)->dataCount();
     // A Windows line end, a sample that is no number, a name that is no channel.
     const QString second = path(QStringLiteral("mixed.sco"));
-    QVERIFY(writeFile(second, "Gas_Temp:32 nan \r\nNot_A_Channel:5 \r\nGas_Pressure:1.5 \r\n"));
+    QVERIFY(writeFileBytes(second, "Gas_Temp:32 nan \r\nNot_A_Channel:5 \r\nGas_Pressure:1.5 \r\n"));
     QVERIFY(load(second));
     QCOMPARE(graph(GasTemp)->dataCount(), gasTempPoints + 2);
     QCOMPARE(plot("scope_3")->graph(3)->dataCount(), 0);
@@ -517,7 +508,7 @@ void TestScope::failedLoadLosesNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     if (!content.isEmpty())
-        QVERIFY(writeFile(path(name), content));
+        QVERIFY(writeFileBytes(path(name), content));
 
     QVERIFY(m_fixture->setEcuValues({{"Eng_EngCircleAver_Speed", 1234}}));
     QVERIFY(click(Speed));

@@ -1,6 +1,7 @@
 // The scope's recording file: its bytes, the reader's handling of damaged
 // content, real files written and read back, and file names given as URLs.
 #include "scoperecordfile.h"
+#include "testfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,11 +24,6 @@ QString describe(const QVector<ScopeRecordLine> &lines)
     return parts.join(QLatin1Char(';'));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 } // namespace
 
 using Lines = QVector<ScopeRecordLine>;

@@ -1,7 +1,7 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
-// page and per parameter page (scripts/screenshot-window runs
+// page and per parameter page, and one of a scope recording (scripts/screenshot-window runs
 // this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -104,6 +105,22 @@ int main(int argc, char *argv[])
             written = shoot(folder.filePath(QStringLiteral("%1-main%2-%3.png").arg(prefix).arg(page).arg(mainTab->widget(page)->objectName())))
                       && written;
         }
+    }
+    // Scope: a recording of some channels against the running simulator, on the
+    // page that is built although its tab stays hidden.
+    {
+        for (const char *channel : {"r_Speed_Btn", "r_MAPPressure_Btn", "r_GasPressure_Btn", "r_CoolTmp_Btn",
+                                    "r_GasTmp_Btn", "r_BatteryVol_Btn", "r_ShortTrim_Btn", "r_LongTrim_Btn",
+                                    "scop_Inj_Oil_Time_New_ENBtn", "scop_Inj_Gas_Time_New_ENBtn"}) {
+            if (auto *button = window->findChild<QToolButton *>(QString::fromLatin1(channel)))
+                button->click();
+        }
+        turnTo(mainBar, 5);
+        auto *start = window->findChild<QPushButton *>(QStringLiteral("m_scopStartorStop"));
+        start->click();
+        settle(12000);
+        written = shoot(folder.filePath(QStringLiteral("%1-scope-recording.png").arg(prefix))) && written;
+        start->click();
     }
     return written ? 0 : 1;
 }
