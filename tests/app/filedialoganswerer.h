@@ -9,7 +9,8 @@
 
 // Answers the file dialogs that come up while it lives, modal or not, from a
 // timer and as the fitter does: types the given name into the dialog's file
-// name field and presses Return, or presses Escape when the name is empty.
+// name field and clicks its Open or Save button, or presses Escape when the
+// name is empty.
 // Keeps "title|name filters" of each dialog it answered.
 class FileDialogAnswerer : public QObject
 {
@@ -20,6 +21,8 @@ public:
 
 private:
     void answerOpenDialog();
+    // The answer: the dialog's Open or Save button, or Escape.
+    void press(QFileDialog *dialog);
 
     QString m_fileName;
     QTimer m_poll;

@@ -57,7 +57,7 @@ private slots:
     void plotsAsBuilt_data();
     void plotsAsBuilt();
     void buttonsShowTheirTraceColour();
-    void selectionOrderAndCloseBox();
+    void selectionOrder();
     void tickSamplesEachChosenChannelOnce();
     void valueAxisOnlyGrows();
     void noChannelNoSample();
@@ -284,7 +284,7 @@ void TestScope::buttonsShowTheirTraceColour()
     }
 }
 
-void TestScope::selectionOrderAndCloseBox()
+void TestScope::selectionOrder()
 {
     QVERIFY(click(Coolant));
     QVERIFY(click(Speed));
