@@ -78,7 +78,7 @@ private:
     // Records until the timer has ticked at least n times; the ticks it took.
     int record(int n);
     bool save(const QString &path);
-    bool load(const QString &path);
+    bool load(const QString &path, QStringList *boxes = nullptr);
     QString path(const QString &name) const { return m_fixture->filePath(name); }
 
     std::unique_ptr<WindowFixture> m_fixture;
@@ -176,8 +176,11 @@ bool TestScope::save(const QString &file)
     return answerer.dialogs() == QStringList{QStringLiteral("保存|sco files (*.sco)")};
 }
 
-bool TestScope::load(const QString &file)
+bool TestScope::load(const QString &file, QStringList *boxes)
 {
+    // A box must not hang the test: it is answered, and unless the caller
+    // takes the boxes, one is a failure.
+    ModalAnswerer unexpected;
     auto *loadButton = m_fixture->find<QPushButton>(QStringLiteral("scope_load"));
     m_fixture->reveal(loadButton);
     auto *dialog = m_fixture->window()->findChild<QFileDialog *>(QStringLiteral("m_scoDialog"));
@@ -187,6 +190,12 @@ bool TestScope::load(const QString &file)
         qWarning() << "load dialogs" << answerer.dialogs() << dialog->isVisible();
         return false;
     }
+    if (boxes)
+        *boxes = unexpected.boxes();
+    else if (!unexpected.boxes().isEmpty())
+        qWarning() << "boxes" << unexpected.boxes();
+    if (!boxes && !unexpected.boxes().isEmpty())
+        return false;
     return answerer.dialogs().first().endsWith(QStringLiteral("|sco files (*.sco)"));
 }
 
@@ -518,10 +527,10 @@ void TestScope::failedLoadLosesNothing()
     const int points = graph(Speed)->dataCount();
     const QCPRange axis = plot("scope")->xAxis->range();
 
-    ModalAnswerer answerer;
-    QVERIFY(load(path(name)));
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, WaitMs);
-    QVERIFY(answerer.boxes().first().startsWith(QStringLiteral("警告|")));
+    QStringList boxes;
+    QVERIFY(load(path(name), &boxes));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QStringLiteral("警告|")));
     QCOMPARE(graph(Speed)->dataCount(), points);
     QCOMPARE(plot("scope")->xAxis->range(), axis);
     const QString after = path(QStringLiteral("after-%1.sco").arg(QTest::currentDataTag()));
