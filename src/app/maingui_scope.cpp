@@ -34,14 +34,14 @@ QStringList &MainGUI::scopeList(int plot)
 void MainGUI::fillScopeChannels()
 {
     for (int channel = 0; channel < ScopeChannelTable::ChannelCount; ++channel) {
-        const ScopeChannel &spec = ScopeChannelTable::Channels[channel];
-        const QString name = QString::fromLatin1(spec.variable);
+        const ScopeChannel &row = ScopeChannelTable::Channels[channel];
+        const QString name = QString::fromLatin1(row.variable);
         m_scopeChannels << name;
-        m_scopeColors.insert(name, QColor(spec.colour));
+        m_scopeColors.insert(name, QColor(row.colour));
         m_scopeScale.insert(name, 1.0);
-        if (!spec.button)
+        if (!row.button)
             continue;
-        m_scopeButtons[channel] = findChild<mQToolButton *>(QString::fromLatin1(spec.button));
+        m_scopeButtons[channel] = findChild<mQToolButton *>(QString::fromLatin1(row.button));
         Q_ASSERT(m_scopeButtons[channel]);
         connect(m_scopeButtons[channel], &QToolButton::clicked, this, [this, channel] { toggleScopeChannel(channel); });
     }
