@@ -41,6 +41,7 @@ MainGUI::MainGUI(QWidget *parent)
     ui->m_gasConBtn->setIcon(QIcon(QStringLiteral(":/images/gas_button.png")));
     ui->m_GasInfo_W->hide();
     ui->m_O2emul_Group->hide();
+    fillScopeChannels();
     setLivePanelVisible(true);
 
     // The parameter-set writer draws its filler bytes from std::rand.
@@ -48,6 +49,8 @@ MainGUI::MainGUI(QWidget *parent)
     std::srand(unsigned(now.second() * 1000 + now.msec()));
 
     createTimer("m_ScopeTimer");
+    setupScopePlots();
+    createFileDialogs();
     setupCorrectionTables();
     setupFaultTables();
     createMaps();

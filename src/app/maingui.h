@@ -1,17 +1,21 @@
 #ifndef MAINGUI_H
 #define MAINGUI_H
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include "correctiontable.h"
 #include "jsonreader.h"
 #include "parameterbinding.h"
+#include "scopechanneltable.h"
 
 #include <memory>
 
@@ -19,6 +23,8 @@ class CCPAgreement;
 class CCPTestW;
 class ChartView;
 class ClearProcesss;
+class QCustomPlot;
+class QFileDialog;
 class QAction;
 class QDoubleSpinBox;
 class QLineEdit;
@@ -211,6 +217,15 @@ private slots:
 
     // Scope.
     void m_ScopeTimerTo();
+    // Scope, its recording files and the parameter-set commands.
+    void on_m_scopStartorStop_clicked(bool checked);
+    void on_scop_Save_clicked();
+    void on_scope_load_clicked();
+    void m_scopeSaveSelected();
+    void on_l_SaveParameter_btn_clicked();
+    void on_l_LoadParameter_btn_clicked();
+    void m_paraSaveSelected();
+    void on_l_FactoryParameter_btn_clicked();
 
 private:
     struct TimerSpec;
@@ -467,6 +482,41 @@ private:
     // The pressure curve's working pressure becomes the one the run measured.
     void rebaseOnMeasuredPressure();
     QString autoCalibrationFaultText(int fault) const;
+
+    // Scope, its recording files and the parameter-set commands.
+    // The smallest and largest value a channel's graph holds, so that fitting
+    // the value axis does not scan a recording that grows without end.
+    struct ScopeSpan
+    {
+        double lower = 0.0;
+        double upper = 0.0;
+        bool empty = true;
+    };
+    void fillScopeChannels();
+    void setupScopePlots();
+    void createFileDialogs();
+    void toggleScopeChannel(int channel);
+    bool collectScopeChannels();
+    QStringList &scopeList(int plot);
+    // Appends points to the channel's graph and widens its value axis to them.
+    void addScopePoints(int channel, const QVector<double> &keys, const QVector<double> &values);
+    void saveScopeFile(QString fileName);
+    void loadScopeFile(QString fileName);
+    QStringList m_scopeChannels;
+    QStringList m_scopeList;
+    QStringList m_scopeList_2;
+    QStringList m_scopeList_3;
+    QStringList m_scopeList_4;
+    QStringList m_scopeList_5;
+    QMap<QString, QVector<double>> m_scopeHistory;
+    QMap<QString, double> m_scopeScale;
+    QMap<QString, QColor> m_scopeColors;
+    bool m_scopeHasChannels = false;
+    mQToolButton *m_scopeButtons[ScopeChannelTable::ChannelCount] = {};
+    QCustomPlot *m_scopePlots[ScopeChannelTable::PlotCount] = {};
+    ScopeSpan m_scopeSpans[ScopeChannelTable::ChannelCount];
+    QFileDialog *m_scoDialog = nullptr;
+    QFileDialog *m_setDialog = nullptr;
 
     Ui::MainGUI *ui;
     CCPAgreement *m_ccp = nullptr;

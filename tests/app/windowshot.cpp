@@ -2,8 +2,9 @@
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
 // page, per parameter page and per correction curve, then a few engine, fuel and
-// injection choices, each map page and the auto-calibration page through a run
-// (scripts/screenshot-window runs this under Xvfb beside the simulator). Not a test.
+// injection choices, each map page, the auto-calibration page through a run and
+// a scope recording (scripts/screenshot-window runs this under Xvfb beside the
+// simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
@@ -208,5 +209,21 @@ int main(int argc, char *argv[])
     written = shoot(folder.filePath(QStringLiteral("%1-choice-timing.png").arg(prefix))) && written;
     settle(4500);
     written = shootMapsAndCalibration(*window, mainBar, folder, prefix) && written;
+    // Scope: a recording of some channels against the running simulator, on the
+    // page that is built although its tab stays hidden.
+    {
+        for (const char *channel : {"r_Speed_Btn", "r_MAPPressure_Btn", "r_GasPressure_Btn", "r_CoolTmp_Btn",
+                                    "r_GasTmp_Btn", "r_BatteryVol_Btn", "r_ShortTrim_Btn", "r_LongTrim_Btn",
+                                    "scop_Inj_Oil_Time_New_ENBtn", "scop_Inj_Gas_Time_New_ENBtn"}) {
+            if (auto *button = window->findChild<QToolButton *>(QString::fromLatin1(channel)))
+                button->click();
+        }
+        turnTo(mainBar, 5);
+        auto *start = window->findChild<QPushButton *>(QStringLiteral("m_scopStartorStop"));
+        start->click();
+        settle(12000);
+        written = shoot(folder.filePath(QStringLiteral("%1-scope-recording.png").arg(prefix))) && written;
+        start->click();
+    }
     return written ? 0 : 1;
 }

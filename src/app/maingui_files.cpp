@@ -1,0 +1,142 @@
+// Main window: the scope's recording files and the parameter-set save, load and factory restore.
+#include "maingui.h"
+#include "ui_maingui.h"
+
+#include "ccpagreement.h"
+#include "scoperecordfile.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <qcustomplot.h>
+
+namespace {
+constexpr double LoadedSampleSpacing = 0.5;
+} // namespace
+
+void MainGUI::createFileDialogs()
+{
+    const QString userData = m_ccp->getAppPath() + QStringLiteral("/userdata/");
+    m_scoDialog = new QFileDialog(this, Qt::Dialog);
+    m_scoDialog->setObjectName(QStringLiteral("m_scoDialog"));
+    m_scoDialog->setNameFilter(tr("sco files (*.sco)"));
+    m_scoDialog->setDirectory(userData);
+    connect(m_scoDialog, &QFileDialog::fileSelected, this, &MainGUI::m_scopeSaveSelected);
+
+    m_setDialog = new QFileDialog(this, Qt::Dialog);
+    m_setDialog->setObjectName(QStringLiteral("m_setDialog"));
+    m_setDialog->setNameFilter(tr("set files (*.set)"));
+    m_setDialog->setDirectory(userData);
+    connect(m_setDialog, &QFileDialog::fileSelected, this, &MainGUI::m_paraSaveSelected);
+}
+
+void MainGUI::on_scop_Save_clicked()
+{
+    const QString name = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("sco files (*.sco)"));
+    if (!name.isEmpty())
+        saveScopeFile(name);
+}
+
+void MainGUI::on_scope_load_clicked()
+{
+    m_scoDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_scoDialog->show();
+}
+
+void MainGUI::m_scopeSaveSelected()
+{
+    const QStringList files = m_scoDialog->selectedFiles();
+    if (!files.isEmpty())
+        loadScopeFile(files.first());
+}
+
+void MainGUI::saveScopeFile(QString fileName)
+{
+    QVector<ScopeRecordLine> lines;
+    for (int plot : ScopeChannelTable::RecordOrder) {
+        for (const QString &name : qAsConst(scopeList(plot)))
+            lines.append({name, m_scopeHistory.value(name)});
+    }
+    const QString error = ScopeRecordFile::write(fileName, lines);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, tr("警告"), tr("示波器记录没有保存：%1").arg(error));
+}
+
+void MainGUI::loadScopeFile(QString fileName)
+{
+    qDebug() << "loadScopeFile" << fileName;
+    // Read first: a name mistyped must not cost the recording that is on screen.
+    const ScopeRecording recording = ScopeRecordFile::read(fileName);
+    if (!recording.ok()) {
+        QMessageBox::warning(this, tr("警告"), tr("示波器记录没有加载：%1").arg(recording.error));
+        return;
+    }
+    for (int plot : ScopeChannelTable::RecordOrder) {
+        for (const QString &name : qAsConst(scopeList(plot)))
+            m_scopeHistory[name].clear();
+    }
+    double x = 0.0;
+    for (const ScopeRecordLine &line : recording.lines) {
+        x = 0.0;
+        m_scopeHistory[line.name] += line.samples;
+        const int channel = m_scopeChannels.indexOf(line.name);
+        if (channel < 0 || !ScopeChannelTable::Channels[channel].drawnOnLoad)
+            continue;
+        // The file keeps no times: its samples stand half a second apart from 0.
+        QVector<double> keys;
+        QVector<double> values;
+        const double scale = m_scopeScale.value(line.name);
+        for (double sample : line.samples) {
+            keys.append(x);
+            values.append(sample * scale);
+            x += LoadedSampleSpacing;
+        }
+        addScopePoints(channel, keys, values);
+    }
+    if (!recording.unendedLastLine)
+        x = 0.0;
+    for (QCustomPlot *scope : m_scopePlots) {
+        scope->xAxis->setRange(x, 10.0, Qt::AlignCenter);
+        scope->replot();
+    }
+}
+
+void MainGUI::on_l_SaveParameter_btn_clicked()
+{
+    const QString name = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("set files (*.set)"));
+    if (name.isEmpty())
+        return;
+    if (!m_ccp->saveParamSet(name))
+        QMessageBox::warning(this, tr("警告"), tr("参数设定没有保存：%1").arg(name));
+}
+
+void MainGUI::on_l_LoadParameter_btn_clicked()
+{
+    m_setDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_setDialog->show();
+}
+
+void MainGUI::m_paraSaveSelected()
+{
+    const QStringList files = m_setDialog->selectedFiles();
+    if (files.isEmpty())
+        return;
+    if (!m_ccp->loadParamSet(files.first())) {
+        QMessageBox::warning(this, tr("警告"), tr("参数设定没有载入：%1").arg(files.first()));
+        return;
+    }
+    openLoadingWindow(tr("载入设定中"));
+    refreshAllPages();
+}
+
+void MainGUI::on_l_FactoryParameter_btn_clicked()
+{
+    QMessageBox question(QMessageBox::Warning, tr("提示"), tr("确定恢复出厂设定吗？"),
+                         QMessageBox::Yes | QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    m_ccp->loadFactoryParamSet(m_fuelType);
+    openLoadingWindow(tr("载入出厂设定中"));
+    refreshAllPages();
+}

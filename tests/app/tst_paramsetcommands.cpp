@@ -1,0 +1,242 @@
+// The live panel's parameter-set buttons against the simulated ECU: save under
+// the name typed, load into the ECU with its loading window and page refresh,
+// the factory restore after its question, and the loads that are refused.
+#include "ccpagreement.h"
+#include "ecusimulator.h"
+#include "filedialoganswerer.h"
+#include "loadingwindowwatch.h"
+#include "modalanswerer.h"
+#include "paramsetcodec.h"
+#include "testfiles.h"
+#include "windowfixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+constexpr int WaitMs = 15000;
+
+QByteArray setText(const QString &path)
+{
+    QFile file(path);
+    QByteArray text;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !ParamSetCodec::decode(file.readAll(), &text, &error))
+        return QByteArray("<unreadable>");
+    return text;
+}
+
+} // namespace
+
+class TestParamSetCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void saveUnderTypedName();
+    void saveCancelled();
+    void failedSaveWarns();
+    void loadWritesAndRefreshes();
+    void refusedLoadChangesNothing_data();
+    void refusedLoadChangesNothing();
+    void factoryRestore_data();
+    void factoryRestore();
+
+private:
+    QPushButton *pushButton(const char *name) const;
+    // Writes to the address of the ECU variable since the log was cleared.
+    int writesTo(const QString &variable) const;
+    bool load(const QString &path);
+
+    std::unique_ptr<WindowFixture> m_fixture;
+    EcuSimulator *m_sim = nullptr;
+    QSpinBox *m_speedMax = nullptr;
+};
+
+void TestParamSetCommands::initTestCase()
+{
+    m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
+    QVERIFY(m_fixture->isReady());
+    m_sim = m_fixture->simulator();
+    QVERIFY(m_sim->setVariable("HardwareVer", 500));
+    // An LPG car: the refresh after connecting takes the fuel type the factory restore uses.
+    QVERIFY(m_sim->setVariable("Eng_Fuel_Type_C", 1));
+    QVERIFY(m_sim->setVariable("Eng_Speed_Max_C", 5800));
+    QVERIFY(m_fixture->buildOnline());
+    m_fixture->window()->activateWindow();
+    m_speedMax = m_fixture->find<QSpinBox>(QStringLiteral("m_ParaengSpeedMaxC"));
+    QVERIFY(m_speedMax);
+    QCOMPARE(m_speedMax->value(), 5800);
+}
+
+void TestParamSetCommands::cleanupTestCase()
+{
+    m_fixture.reset();
+}
+
+QPushButton *TestParamSetCommands::pushButton(const char *name) const
+{
+    auto *button = m_fixture->find<QPushButton>(QString::fromLatin1(name));
+    m_fixture->reveal(button);
+    return button;
+}
+
+int TestParamSetCommands::writesTo(const QString &variable) const
+{
+    const auto address = quint32(m_fixture->window()->ccp()->varTable().value(variable).addr);
+    int writes = 0;
+    for (const MemoryWriteRecord &write : m_sim->memoryWrites())
+        writes += write.address == address ? 1 : 0;
+    return writes;
+}
+
+bool TestParamSetCommands::load(const QString &path)
+{
+    auto *dialog = m_fixture->window()->findChild<QFileDialog *>(QStringLiteral("m_setDialog"));
+    FileDialogAnswerer answerer(path);
+    QTest::mouseClick(pushButton("l_LoadParameter_btn"), Qt::LeftButton);
+    const bool answered = QTest::qWaitFor([&] { return !answerer.dialogs().isEmpty() && !dialog->isVisible(); }, WaitMs);
+    return answered && answerer.dialogs().first().endsWith(QStringLiteral("|set files (*.set)"));
+}
+
+void TestParamSetCommands::saveUnderTypedName()
+{
+    QVERIFY(m_fixture->setEcuValues({{"Eng_Speed_Max_C", 6200}}));
+    const QString path = m_fixture->filePath(QStringLiteral("customer car"));
+    FileDialogAnswerer answerer(path);
+    QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+    QCOMPARE(answerer.dialogs(), QStringList{QStringLiteral("保存|set files (*.set)")});
+    QVERIFY(!QFile::exists(path + QStringLiteral(".set")));
+    const QByteArray text = setText(path);
+    QVERIFY2(text.contains("\nEng_Speed_Max_C:6200\n"), text.left(200).constData());
+    // Saving touches neither the ECU's memory nor the pages.
+    QCOMPARE(writesTo(QStringLiteral("Eng_Speed_Max_C")), 0);
+}
+
+void TestParamSetCommands::saveCancelled()
+{
+    const QStringList before = QDir(m_fixture->folderPath()).entryList(QDir::Files);
+    FileDialogAnswerer answerer{QString()};
+    QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+    QCOMPARE(answerer.dialogs().size(), 1);
+    QCOMPARE(QDir(m_fixture->folderPath()).entryList(QDir::Files), before);
+}
+
+void TestParamSetCommands::failedSaveWarns()
+{
+    // A folder where no file can be made, even by root.
+    const QString path = QStringLiteral("/proc/gavro-customer.set");
+    ModalAnswerer boxes;
+    FileDialogAnswerer answerer(path);
+    QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+    QCOMPARE(answerer.dialogs().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, WaitMs);
+    QVERIFY(boxes.boxes().first().startsWith(QStringLiteral("警告|")));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestParamSetCommands::loadWritesAndRefreshes()
+{
+    const QString path = m_fixture->filePath(QStringLiteral("load.set"));
+    QVERIFY(writeFileBytes(path, ParamSetCodec::encode("Eng_Speed_Max_C:6100\n")));
+    m_sim->clearLogs();
+    LoadingWindowWatch windows;
+    {
+        const QSignalBlocker quiet(m_speedMax);
+        m_speedMax->setValue(3000);
+    }
+    QVERIFY(load(path));
+    QCOMPARE(windows.titles(), QStringList{QStringLiteral("载入设定中")});
+    // The page shows the loaded value at once, from the mirror.
+    QCOMPARE(m_speedMax->value(), 6100);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Eng_Speed_Max_C")), 6100u, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows.window(0) || !windows.window(0)->isVisible(), WaitMs);
+
+    // The same file again: written again, a second window.
+    QVERIFY(load(path));
+    QTRY_COMPARE_WITH_TIMEOUT(writesTo(QStringLiteral("Eng_Speed_Max_C")), 2, WaitMs);
+    QCOMPARE(windows.titles(), (QStringList{QStringLiteral("载入设定中"), QStringLiteral("载入设定中")}));
+}
+
+void TestParamSetCommands::refusedLoadChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray good = ParamSetCodec::encode("Eng_Speed_Max_C:4100\nGas_Press_Set_C:50\n");
+    QTest::newRow("missing") << "missing.set" << QByteArray();
+    QTest::newRow("not Base64") << "text.set" << QByteArray("Eng_Speed_Max_C:4100\n");
+    QTest::newRow("cut short") << "short.set" << good.left(good.size() - 3);
+    QTest::newRow("empty") << "empty.set" << QByteArray("\n");
+}
+
+void TestParamSetCommands::refusedLoadChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = m_fixture->filePath(name);
+    if (!content.isEmpty())
+        QVERIFY(writeFileBytes(path, content));
+    QVERIFY(m_fixture->settleLink());
+    m_sim->clearLogs();
+    const quint32 ecuValue = m_sim->variable(QStringLiteral("Eng_Speed_Max_C"));
+    // A refresh would put the mirror's value back.
+    {
+        const QSignalBlocker quiet(m_speedMax);
+        m_speedMax->setValue(3333);
+    }
+    LoadingWindowWatch windows;
+    ModalAnswerer boxes;
+    QVERIFY(load(path));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, WaitMs);
+    QVERIFY(boxes.boxes().first().startsWith(QStringLiteral("警告|")));
+    QCOMPARE(windows.count(), 0);
+    QCOMPARE(m_speedMax->value(), 3333);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(writesTo(QStringLiteral("Eng_Speed_Max_C")), 0);
+    QCOMPARE(m_sim->variable(QStringLiteral("Eng_Speed_Max_C")), ecuValue);
+}
+
+void TestParamSetCommands::factoryRestore_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+}
+
+void TestParamSetCommands::factoryRestore()
+{
+    QFETCH(int, answer);
+    QVERIFY(m_fixture->setEcuValues({{"Gas_Press_Set_C", 77}}));
+    m_sim->clearLogs();
+    auto *fuel = m_fixture->find<QComboBox>(QStringLiteral("m_ParafuleTypeC"));
+    {
+        const QSignalBlocker quiet(fuel);
+        fuel->setCurrentIndex(0);
+    }
+    LoadingWindowWatch windows;
+    ModalAnswerer boxes{QMessageBox::StandardButton(answer)};
+    QTest::mouseClick(pushButton("l_FactoryParameter_btn"), Qt::LeftButton);
+    QCOMPARE(boxes.boxes(), QStringList{QStringLiteral("提示|确定恢复出厂设定吗？")});
+    if (answer == QMessageBox::No) {
+        QCOMPARE(windows.count(), 0);
+        QVERIFY(m_fixture->settleLink());
+        QCOMPARE(m_sim->memoryWrites().size(), 0);
+        QCOMPARE(fuel->currentIndex(), 0);
+        return;
+    }
+    QCOMPARE(windows.titles(), QStringList{QStringLiteral("载入出厂设定中")});
+    // The LPG set of the ECU's hardware group, since the ECU's settings say LPG.
+    QCOMPARE(fuel->currentIndex(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Gas_Press_Set_C")), 120u, WaitMs);
+    QCOMPARE(m_sim->variable(QStringLiteral("Eng_Fuel_Type_C")), 1u);
+}
+
+QTEST_MAIN(TestParamSetCommands)
+#include "tst_paramsetcommands.moc"
