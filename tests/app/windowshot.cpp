@@ -1,8 +1,9 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
-// page and per parameter page (scripts/screenshot-window runs
-// this under Xvfb beside the simulator). Not a test.
+// page and per parameter page, in Chinese or in the menu language given
+// (scripts/screenshot-window runs this under Xvfb beside the simulator).
+// Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
@@ -13,8 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -58,8 +61,8 @@ int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(rsc);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: windowshot <folder> <name prefix>\n";
+    if (argc != 3 && argc != 4) {
+        QTextStream(stderr) << "usage: windowshot <folder> <name prefix> [language code]\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -70,6 +73,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     AppFolder::setPath(appFolder.path());
+    // The translation the build placed beside gavro, as the program finds its own.
+    if (argc == 4) {
+        const QString code = QString::fromLocal8Bit(argv[3]);
+        const QString relative = QStringLiteral("language/%1/%1.qm").arg(code);
+        QSettings(appFolder.filePath(QStringLiteral("language/lang.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("LANGUAGE/lang"), code);
+        if (!QDir(appFolder.path()).mkpath(QStringLiteral("language/") + code)
+            || !QFile::copy(QStringLiteral(GAVRO_PROGRAM_DIR "/") + relative, appFolder.filePath(relative))) {
+            QTextStream(stderr) << "windowshot: no translation " << relative << " beside gavro\n";
+            return 1;
+        }
+    }
 
     Startup startup;
     const std::unique_ptr<MainGUI> window = startup.start();
