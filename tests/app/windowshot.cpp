@@ -1,17 +1,22 @@
 // Pictures of the running window for a reviewer: the program's own start
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
-// page and per parameter page, in Chinese or in the menu language given
+// page and per parameter page, and of the dialogs that the firmware update
+// and the map editor open, in Chinese or in the menu language given
 // (scripts/screenshot-window runs this under Xvfb beside the simulator).
 // Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
 #include "maingui.h"
+#include "mapchangevalue.h"
+#include "mapheadchange.h"
 #include "startup.h"
 #include "tabbarform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -120,5 +125,20 @@ int main(int argc, char *argv[])
                       && written;
         }
     }
+    // Dialogs: the firmware update from the title-bar menu, the first map editor's value and axis dialogs.
+    auto grabDialog = [&folder, &prefix](QDialog *dialog, const QString &name) {
+        dialog->show();
+        settle(400);
+        const QString path = folder.filePath(QStringLiteral("%1-dialog-%2.png").arg(prefix, name));
+        const bool saved = dialog->grab().save(path);
+        QTextStream(saved ? stdout : stderr) << (saved ? "" : "windowshot: cannot write ") << path << '\n';
+        dialog->hide();
+        return saved;
+    };
+    window->findChild<QAction *>(QStringLiteral("m_upgradeAction"))->trigger();
+    const auto updates = window->findChildren<QDialog *>(QStringLiteral("Update"));
+    written = !updates.isEmpty() && grabDialog(updates.last(), QStringLiteral("update")) && written;
+    written = grabDialog(window->findChild<MapChangeValue *>(), QStringLiteral("mapvalue")) && written;
+    written = grabDialog(window->findChild<MapHeadChange *>(), QStringLiteral("mapaxes")) && written;
     return written ? 0 : 1;
 }

@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>默认</source>
@@ -1448,7 +1448,7 @@
     </message>
     <message>
         <source>传感器和执行器设置</source>
-        <translation>Датчики и исполнители</translation>
+        <translation>Датчики</translation>
     </message>
     <message>
         <source>高级设置</source>
@@ -1476,11 +1476,11 @@
     </message>
     <message>
         <source>脉宽比例</source>
-        <translation>Коэфф. импульса</translation>
+        <translation>Коэфф. имп.</translation>
     </message>
     <message>
         <source>脉宽修正</source>
-        <translation>Корр. импульса</translation>
+        <translation>Корр. имп.</translation>
     </message>
     <message>
         <source>压力修正</source>

@@ -1372,11 +1372,11 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Cerrar</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>默认</source>
-        <translation>Defecto</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>手动</source>

@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Kapat</translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>默认</source>
