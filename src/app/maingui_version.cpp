@@ -29,22 +29,28 @@ struct SpeedItem
     int data;
 };
 
+// Outside MainGUI, so lupdate needs the texts' context named.
 const std::vector<SpeedItem> CoilAndSensorSpeeds = {
-    {QT_TR_NOOP("单点火线圈"), 0}, {QT_TR_NOOP("双点火线圈"), 1}, {QT_TR_NOOP("转速传感器3"), 2},
-    {QT_TR_NOOP("转速传感器4"), 3}, {QT_TR_NOOP("喷油信号"), 7},
+    {QT_TRANSLATE_NOOP("MainGUI", "单点火线圈"), 0},  {QT_TRANSLATE_NOOP("MainGUI", "双点火线圈"), 1},
+    {QT_TRANSLATE_NOOP("MainGUI", "转速传感器3"), 2}, {QT_TRANSLATE_NOOP("MainGUI", "转速传感器4"), 3},
+    {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), 7},
 };
 const std::vector<SpeedItem> EightCylinderSpeeds = {
-    {QT_TR_NOOP("单点火线圈"), 0},  {QT_TR_NOOP("双点火线圈"), 1},  {QT_TR_NOOP("转速传感器3"), 2},
-    {QT_TR_NOOP("转速传感器4"), 3}, {QT_TR_NOOP("转速传感器5"), 4}, {QT_TR_NOOP("转速传感器6"), 5},
-    {QT_TR_NOOP("转速传感器8"), 6}, {QT_TR_NOOP("喷油信号"), 7},
+    {QT_TRANSLATE_NOOP("MainGUI", "单点火线圈"), 0},  {QT_TRANSLATE_NOOP("MainGUI", "双点火线圈"), 1},
+    {QT_TRANSLATE_NOOP("MainGUI", "转速传感器3"), 2}, {QT_TRANSLATE_NOOP("MainGUI", "转速传感器4"), 3},
+    {QT_TRANSLATE_NOOP("MainGUI", "转速传感器5"), 4}, {QT_TRANSLATE_NOOP("MainGUI", "转速传感器6"), 5},
+    {QT_TRANSLATE_NOOP("MainGUI", "转速传感器8"), 6}, {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), 7},
 };
 const std::vector<SpeedItem> CrankSpeeds = {
-    {QT_TR_NOOP("单点火线圈"), 0}, {QT_TR_NOOP("双点火线圈"), 1}, {QT_TR_NOOP("转速传感器3"), 2},
-    {QT_TR_NOOP("转速传感器4"), 3}, {QT_TR_NOOP("喷油信号"), 7},    {QT_TR_NOOP("曲轴"), 9},
+    {QT_TRANSLATE_NOOP("MainGUI", "单点火线圈"), 0},  {QT_TRANSLATE_NOOP("MainGUI", "双点火线圈"), 1},
+    {QT_TRANSLATE_NOOP("MainGUI", "转速传感器3"), 2}, {QT_TRANSLATE_NOOP("MainGUI", "转速传感器4"), 3},
+    {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), 7},    {QT_TRANSLATE_NOOP("MainGUI", "曲轴"), 9},
 };
 
-const QList<const char *> RailSensorTypes = {QT_TR_NOOP("轨压传感器"), QT_TR_NOOP("轨压传感器+仿真")};
-const QList<const char *> DirectInjectionEngines = {QT_TR_NOOP("标准直喷"), QT_TR_NOOP("增压直喷")};
+const QList<const char *> RailSensorTypes = {QT_TRANSLATE_NOOP("MainGUI", "轨压传感器"),
+                                             QT_TRANSLATE_NOOP("MainGUI", "轨压传感器+仿真")};
+const QList<const char *> DirectInjectionEngines = {QT_TRANSLATE_NOOP("MainGUI", "标准直喷"),
+                                                    QT_TRANSLATE_NOOP("MainGUI", "增压直喷")};
 
 // The OBD options are offered from this software version on, per hardware generation.
 const struct

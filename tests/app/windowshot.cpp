@@ -2,25 +2,32 @@
 // against the data line named by GAVRO_DATALINE_PORT, then one picture of the
 // live panel once it shows the ECU's values, and one of the screen per main
 // page, per parameter page and per correction curve, then a few engine, fuel and
-// injection choices, each map page, the auto-calibration page through a run and
-// a scope recording (scripts/screenshot-window runs this under Xvfb beside the
-// simulator). Not a test.
+// injection choices, each map page, the auto-calibration page through a run, a
+// scope recording and the dialogs that the firmware update and the map editor
+// open, in Chinese or in the menu language given (scripts/screenshot-window runs
+// this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
 #include "maingui.h"
+#include "mapchangevalue.h"
+#include "mapheadchange.h"
 #include "startup.h"
 #include "tabbarform.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -104,8 +111,18 @@ int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(rsc);
     QApplication app(argc, argv);
-    if (argc != 3 && !(argc == 4 && qstrcmp(argv[3], "faults") == 0)) {
-        QTextStream(stderr) << "usage: windowshot <folder> <name prefix> [faults]\n";
+    // After the folder and the prefix: "faults" and a language code, each optional.
+    bool faultPages = false;
+    QStringList languageCodes;
+    for (int n = 3; n < argc; ++n) {
+        if (qstrcmp(argv[n], "faults") == 0)
+            faultPages = true;
+        else
+            languageCodes << QString::fromLocal8Bit(argv[n]);
+    }
+    const QString languageCode = languageCodes.value(0);
+    if (argc < 3 || languageCodes.size() > 1) {
+        QTextStream(stderr) << "usage: windowshot <folder> <name prefix> [faults] [language code]\n";
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -116,6 +133,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     AppFolder::setPath(appFolder.path());
+    // The translation the build placed beside gavro, as the program finds its own.
+    if (!languageCode.isEmpty()) {
+        const QString &code = languageCode;
+        const QString relative = QStringLiteral("language/%1/%1.qm").arg(code);
+        QSettings(appFolder.filePath(QStringLiteral("language/lang.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("LANGUAGE/lang"), code);
+        if (!QDir(appFolder.path()).mkpath(QStringLiteral("language/") + code)
+            || !QFile::copy(QStringLiteral(GAVRO_PROGRAM_DIR "/") + relative, appFolder.filePath(relative))) {
+            QTextStream(stderr) << "windowshot: no translation " << relative << " beside gavro\n";
+            return 1;
+        }
+    }
 
     Startup startup;
     const std::unique_ptr<MainGUI> window = startup.start();
@@ -139,7 +168,7 @@ int main(int argc, char *argv[])
 
     // Fault pages: with "faults", only the two fault pages, once their tables
     // show what the simulator holds (each refresh shows the previous one's answers).
-    if (argc == 4) {
+    if (faultPages) {
         const auto shootTable = [&](const char *table, const QString &name) {
             const auto *faults = window->findChild<QTableWidget *>(QLatin1String(table));
             for (int waited = 0; waited < 15000 && !faults->item(0, 0); waited += 100)
@@ -225,5 +254,20 @@ int main(int argc, char *argv[])
         written = shoot(folder.filePath(QStringLiteral("%1-scope-recording.png").arg(prefix))) && written;
         start->click();
     }
+    // Dialogs: the firmware update from the title-bar menu, the first map editor's value and axis dialogs.
+    auto grabDialog = [&folder, &prefix](QDialog *dialog, const QString &name) {
+        dialog->show();
+        settle(400);
+        const QString path = folder.filePath(QStringLiteral("%1-dialog-%2.png").arg(prefix, name));
+        const bool saved = dialog->grab().save(path);
+        QTextStream(saved ? stdout : stderr) << (saved ? "" : "windowshot: cannot write ") << path << '\n';
+        dialog->hide();
+        return saved;
+    };
+    window->findChild<QAction *>(QStringLiteral("m_upgradeAction"))->trigger();
+    const auto updates = window->findChildren<QDialog *>(QStringLiteral("Update"));
+    written = !updates.isEmpty() && grabDialog(updates.last(), QStringLiteral("update")) && written;
+    written = grabDialog(window->findChild<MapChangeValue *>(), QStringLiteral("mapvalue")) && written;
+    written = grabDialog(window->findChild<MapHeadChange *>(), QStringLiteral("mapaxes")) && written;
     return written ? 0 : 1;
 }
