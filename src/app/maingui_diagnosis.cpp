@@ -33,6 +33,11 @@ void MainGUI::setupFaultTables()
     // The snapshot cells are filled but not shown.
     for (int column = FaultListRow::FirstSnapshotColumn; column < ui->m_GasDiagnosis_Tab->columnCount(); ++column)
         ui->m_GasDiagnosis_Tab->hideColumn(column);
+    // The form's minimum section size is wider than the code and description
+    // widths the pages set, which pushes the descriptions out of view on a
+    // smaller screen; the style's own minimum lets those widths hold.
+    for (QTableWidget *table : {ui->m_GasDiagnosis_Tab, ui->m_OilDiagnosis_Tab})
+        table->horizontalHeader()->setMinimumSectionSize(-1);
     QFont font = ui->m_GasDiagnosis_Tab->horizontalHeader()->font();
     font.setPointSize(10);
     ui->m_GasDiagnosis_Tab->horizontalHeader()->setFont(font);
