@@ -4,9 +4,9 @@
 #include "fuzzcheck.h"
 #include "s19parser.h"
 #include "srecordwriter.h"
+#include "testfiles.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -28,18 +28,6 @@ QString folder()
     static QTemporaryDir dir;
     FUZZ_CHECK(dir.isValid());
     return dir.path();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-bool write(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // Every block and chunk of an accepted file, blocks that follow on joined.
@@ -92,9 +80,9 @@ void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
     }();
     Q_UNUSED(once);
     const QString input = folder() + QStringLiteral("/input.") + suffix;
-    FUZZ_CHECK(write(input, QByteArray(reinterpret_cast<const char *>(data), int(size))));
+    FUZZ_CHECK(writeFileBytes(input, QByteArray(reinterpret_cast<const char *>(data), int(size))));
     const QString workPath = AppFolder::filePath(QStringLiteral("language/lang.qml"));
-    const QByteArray workBefore = readAll(workPath);
+    const QByteArray workBefore = fileBytes(workPath);
 
     S19Parser parser(input);
     if (parser.hasError()) {
@@ -103,14 +91,14 @@ void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
         FUZZ_CHECK(parser.total == 0);
         S19Block block;
         FUZZ_CHECK(!parser.nextBlock(block) && !block.valid);
-        FUZZ_CHECK(readAll(workPath) == workBefore);
+        FUZZ_CHECK(fileBytes(workPath) == workBefore);
         return;
     }
     FUZZ_CHECK(parser.total > 0);
     const QVector<Run> image = handedOut(parser);
 
     const QString again = folder() + QStringLiteral("/again.s19");
-    FUZZ_CHECK(write(again, asS19(image)));
+    FUZZ_CHECK(writeFileBytes(again, asS19(image)));
     S19Parser reread(again);
     FUZZ_CHECK(!reread.hasError());
     FUZZ_CHECK(reread.total == parser.total);
