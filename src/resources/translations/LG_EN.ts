@@ -1698,6 +1698,208 @@
         <source>增压混喷</source>
         <translation>Turbo mixed injection</translation>
     </message>
+    <message>
+        <source>脉宽[ms]</source>
+        <translation>Pulse width [ms]</translation>
+    </message>
+    <message>
+        <source>比例[%]</source>
+        <translation>Ratio [%]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+比例[%]:%2</source>
+        <translation>Pulse width [ms]: %1
+Ratio [%]: %2</translation>
+    </message>
+    <message>
+        <source>修正[ms]</source>
+        <translation>Correction [ms]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+修正[ms]:%2</source>
+        <translation>Pulse width [ms]: %1
+Correction [ms]: %2</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]</source>
+        <translation>Gas pressure [bar]</translation>
+    </message>
+    <message>
+        <source>修正[%]</source>
+        <translation>Correction [%]</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]:%1
+修正[%]:%2</source>
+        <translation>Gas pressure [bar]: %1
+Correction [%]: %2</translation>
+    </message>
+    <message>
+        <source>气温[℃]</source>
+        <translation>Gas temp. [℃]</translation>
+    </message>
+    <message>
+        <source>气温[℃]:%1
+修正[%]:%2</source>
+        <translation>Gas temp. [℃]: %1
+Correction [%]: %2</translation>
+    </message>
+    <message>
+        <source>水温[℃]</source>
+        <translation>Coolant temp. [℃]</translation>
+    </message>
+    <message>
+        <source>水温[℃]:%1
+修正[%]:%2</source>
+        <translation>Coolant temp. [℃]: %1
+Correction [%]: %2</translation>
+    </message>
+    <message>
+        <source>喷油脉宽</source>
+        <translation>Petrol pulse</translation>
+    </message>
+    <message>
+        <source>喷气脉宽</source>
+        <translation>Gas pulse</translation>
+    </message>
+    <message>
+        <source>板温</source>
+        <translation>ECU temp.</translation>
+    </message>
+    <message>
+        <source>水温</source>
+        <translation>Coolant</translation>
+    </message>
+    <message>
+        <source>气温</source>
+        <translation>Gas temp.</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Gas pressure</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>运行时间</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>故障码</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>（历史故障）</source>
+        <translation>（stored）</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在处于怠速！</source>
+        <translation>Please make sure the engine is idling!</translation>
+    </message>
+    <message>
+        <source>请确定发动机负荷（歧管压力）是否合理！</source>
+        <translation>Please check that the engine load (MAP) is plausible!</translation>
+    </message>
+    <message>
+        <source>燃气压力低于最小压力！</source>
+        <translation>The gas pressure is below the minimum pressure!</translation>
+    </message>
+    <message>
+        <source>燃气系统故障！</source>
+        <translation>Gas system fault!</translation>
+    </message>
+    <message>
+        <source>水温低于60度!</source>
+        <translation>Coolant temperature below 60 °C!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
+        <translation>Please make sure the engine speed is within 2500~3000 RPM!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Please make sure the engine speed is steady at 2500~3000 RPM, the coolant has reached 60 °C and the air conditioning, wipers and headlights are off!</translation>
+    </message>
+    <message>
+        <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Please make sure the engine is idling, the coolant has reached 60 °C and the air conditioning, wipers and headlights are off!</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
+        <translation>Idle auto calibration is complete. Next, calibrate the curves and the maps for the engine&apos;s running conditions!</translation>
+    </message>
+    <message>
+        <source>处理进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>sco files (*.sco)</source>
+        <translation>Scope recordings (*.sco)</translation>
+    </message>
+    <message>
+        <source>set files (*.set)</source>
+        <translation>Set files (*.set)</translation>
+    </message>
+    <message>
+        <source>示波器记录没有保存：%1</source>
+        <translation>The scope recording was not saved: %1</translation>
+    </message>
+    <message>
+        <source>示波器记录没有加载：%1</source>
+        <translation>The scope recording was not loaded: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有保存：%1</source>
+        <translation>The set was not saved: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有载入：%1</source>
+        <translation>The set was not loaded: %1</translation>
+    </message>
+    <message>
+        <source>确定恢复出厂设定吗？</source>
+        <translation>Restore the factory set?</translation>
+    </message>
+    <message>
+        <source>载入出厂设定中</source>
+        <translation>Loading the factory set</translation>
+    </message>
+    <message>
+        <source>更改喷射方式需要先将系统转为燃油，是否确认更改？</source>
+        <translation>Changing the injection mode needs the system switched to petrol first. Change it?</translation>
+    </message>
+    <message>
+        <source>更改燃料类型将重新加载默认设置，是否确认更改？</source>
+        <translation>Changing the fuel type reloads the default settings. Change it?</translation>
+    </message>
+    <message>
+        <source>使用该功能请勿断开发动机燃油泵！</source>
+        <translation>Do not disconnect the petrol pump while using this function!</translation>
+    </message>
+    <message>
+        <source>额外清除故障码设定</source>
+        <translation>Extra codes to clear</translation>
+    </message>
+    <message>
+        <source>清除速度</source>
+        <translation>Clearing speed</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
@@ -1853,6 +2055,18 @@
     <message>
         <source>Block &quot;%1&quot; in %2 is longer than %3 bytes.</source>
         <translation>Block &quot;%1&quot; in %2 is longer than %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 follows the termination record.</source>
+        <translation>%1 follows the termination record.</translation>
+    </message>
+    <message>
+        <source>%1 counts %2 data records, but %3 come before it.</source>
+        <translation>%1 counts %2 data records, but %3 come before it.</translation>
+    </message>
+    <message>
+        <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
+        <translation>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</translation>
     </message>
 </context>
 <context>

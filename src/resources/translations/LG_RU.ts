@@ -1698,6 +1698,208 @@
         <source>增压混喷</source>
         <translation>Турбо, смешанный впрыск</translation>
     </message>
+    <message>
+        <source>脉宽[ms]</source>
+        <translation>Длит. импульса [ms]</translation>
+    </message>
+    <message>
+        <source>比例[%]</source>
+        <translation>Коэффициент [%]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+比例[%]:%2</source>
+        <translation>Длит. импульса [ms]: %1
+Коэффициент [%]: %2</translation>
+    </message>
+    <message>
+        <source>修正[ms]</source>
+        <translation>Коррекция [ms]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+修正[ms]:%2</source>
+        <translation>Длит. импульса [ms]: %1
+Коррекция [ms]: %2</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]</source>
+        <translation>Давл. газа [bar]</translation>
+    </message>
+    <message>
+        <source>修正[%]</source>
+        <translation>Коррекция [%]</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]:%1
+修正[%]:%2</source>
+        <translation>Давл. газа [bar]: %1
+Коррекция [%]: %2</translation>
+    </message>
+    <message>
+        <source>气温[℃]</source>
+        <translation>Темп. газа [℃]</translation>
+    </message>
+    <message>
+        <source>气温[℃]:%1
+修正[%]:%2</source>
+        <translation>Темп. газа [℃]: %1
+Коррекция [%]: %2</translation>
+    </message>
+    <message>
+        <source>水温[℃]</source>
+        <translation>Темп. ОЖ [℃]</translation>
+    </message>
+    <message>
+        <source>水温[℃]:%1
+修正[%]:%2</source>
+        <translation>Темп. ОЖ [℃]: %1
+Коррекция [%]: %2</translation>
+    </message>
+    <message>
+        <source>喷油脉宽</source>
+        <translation>Импульс бензина</translation>
+    </message>
+    <message>
+        <source>喷气脉宽</source>
+        <translation>Импульс газа</translation>
+    </message>
+    <message>
+        <source>板温</source>
+        <translation>Темп. ЭБУ</translation>
+    </message>
+    <message>
+        <source>水温</source>
+        <translation>Темп. ОЖ</translation>
+    </message>
+    <message>
+        <source>气温</source>
+        <translation>Темп. газа</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Давл. газа</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>运行时间</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>故障码</source>
+        <translation>Код ошибки</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>（历史故障）</source>
+        <translation>（в памяти）</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在处于怠速！</source>
+        <translation>Убедитесь, что двигатель работает на холостом ходу!</translation>
+    </message>
+    <message>
+        <source>请确定发动机负荷（歧管压力）是否合理！</source>
+        <translation>Проверьте, что нагрузка двигателя (MAP) в норме!</translation>
+    </message>
+    <message>
+        <source>燃气压力低于最小压力！</source>
+        <translation>Давление газа ниже минимального!</translation>
+    </message>
+    <message>
+        <source>燃气系统故障！</source>
+        <translation>Неисправность ГБО!</translation>
+    </message>
+    <message>
+        <source>水温低于60度!</source>
+        <translation>Температура ОЖ ниже 60 °C!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
+        <translation>Убедитесь, что обороты двигателя в пределах 2500~3000 RPM!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Убедитесь, что обороты двигателя стабильны в пределах 2500~3000 RPM, ОЖ прогрета до 60 °C, а кондиционер, дворники и фары выключены!</translation>
+    </message>
+    <message>
+        <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Убедитесь, что двигатель работает на холостом ходу, ОЖ прогрета до 60 °C, а кондиционер, дворники и фары выключены!</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
+        <translation>Автокалибровка на холостом ходу завершена. Далее откалибруйте кривые и карты по режимам работы двигателя!</translation>
+    </message>
+    <message>
+        <source>处理进度</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>sco files (*.sco)</source>
+        <translation>Записи осциллографа (*.sco)</translation>
+    </message>
+    <message>
+        <source>set files (*.set)</source>
+        <translation>Файлы настроек (*.set)</translation>
+    </message>
+    <message>
+        <source>示波器记录没有保存：%1</source>
+        <translation>Запись осциллографа не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>示波器记录没有加载：%1</source>
+        <translation>Запись осциллографа не загружена: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有保存：%1</source>
+        <translation>Настройки не сохранены: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有载入：%1</source>
+        <translation>Настройки не загружены: %1</translation>
+    </message>
+    <message>
+        <source>确定恢复出厂设定吗？</source>
+        <translation>Восстановить заводские настройки?</translation>
+    </message>
+    <message>
+        <source>载入出厂设定中</source>
+        <translation>Загрузка заводских настроек</translation>
+    </message>
+    <message>
+        <source>更改喷射方式需要先将系统转为燃油，是否确认更改？</source>
+        <translation>Для смены способа впрыска система сначала переводится на бензин. Изменить?</translation>
+    </message>
+    <message>
+        <source>更改燃料类型将重新加载默认设置，是否确认更改？</source>
+        <translation>Смена типа топлива загрузит настройки по умолчанию. Изменить?</translation>
+    </message>
+    <message>
+        <source>使用该功能请勿断开发动机燃油泵！</source>
+        <translation>При работе этой функции не отключайте бензонасос!</translation>
+    </message>
+    <message>
+        <source>额外清除故障码设定</source>
+        <translation>Доп. коды для сброса</translation>
+    </message>
+    <message>
+        <source>清除速度</source>
+        <translation>Скорость сброса</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
@@ -1853,6 +2055,18 @@
     <message>
         <source>Block &quot;%1&quot; in %2 is longer than %3 bytes.</source>
         <translation>Блок &quot;%1&quot; в %2 длиннее %3 байтов.</translation>
+    </message>
+    <message>
+        <source>%1 follows the termination record.</source>
+        <translation>%1 стоит после завершающей записи.</translation>
+    </message>
+    <message>
+        <source>%1 counts %2 data records, but %3 come before it.</source>
+        <translation>%1 указывает %2 записей данных, но перед ней их %3.</translation>
+    </message>
+    <message>
+        <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
+        <translation>%1 заканчивается без завершающей записи (S7, S8 или S9); возможно, файл обрезан.</translation>
     </message>
 </context>
 <context>

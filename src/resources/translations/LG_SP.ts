@@ -1698,6 +1698,208 @@
         <source>增压混喷</source>
         <translation>Inyección mixta turbo</translation>
     </message>
+    <message>
+        <source>脉宽[ms]</source>
+        <translation>Ancho de pulso [ms]</translation>
+    </message>
+    <message>
+        <source>比例[%]</source>
+        <translation>Factor [%]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+比例[%]:%2</source>
+        <translation>Ancho de pulso [ms]: %1
+Factor [%]: %2</translation>
+    </message>
+    <message>
+        <source>修正[ms]</source>
+        <translation>Corrección [ms]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+修正[ms]:%2</source>
+        <translation>Ancho de pulso [ms]: %1
+Corrección [ms]: %2</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]</source>
+        <translation>Presión gas [bar]</translation>
+    </message>
+    <message>
+        <source>修正[%]</source>
+        <translation>Corrección [%]</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]:%1
+修正[%]:%2</source>
+        <translation>Presión gas [bar]: %1
+Corrección [%]: %2</translation>
+    </message>
+    <message>
+        <source>气温[℃]</source>
+        <translation>Temp. gas [℃]</translation>
+    </message>
+    <message>
+        <source>气温[℃]:%1
+修正[%]:%2</source>
+        <translation>Temp. gas [℃]: %1
+Corrección [%]: %2</translation>
+    </message>
+    <message>
+        <source>水温[℃]</source>
+        <translation>Temp. refriger. [℃]</translation>
+    </message>
+    <message>
+        <source>水温[℃]:%1
+修正[%]:%2</source>
+        <translation>Temp. refriger. [℃]: %1
+Corrección [%]: %2</translation>
+    </message>
+    <message>
+        <source>喷油脉宽</source>
+        <translation>Pulso gasolina</translation>
+    </message>
+    <message>
+        <source>喷气脉宽</source>
+        <translation>Pulso gas</translation>
+    </message>
+    <message>
+        <source>板温</source>
+        <translation>Temp. ECU</translation>
+    </message>
+    <message>
+        <source>水温</source>
+        <translation>Refrigerante</translation>
+    </message>
+    <message>
+        <source>气温</source>
+        <translation>Temp. gas</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Presión gas</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>运行时间</source>
+        <translation>Tiempo de marcha</translation>
+    </message>
+    <message>
+        <source>故障码</source>
+        <translation>Código de fallo</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>（历史故障）</source>
+        <translation>（memorizado）</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在处于怠速！</source>
+        <translation>¡Compruebe que el motor está al ralentí!</translation>
+    </message>
+    <message>
+        <source>请确定发动机负荷（歧管压力）是否合理！</source>
+        <translation>¡Compruebe que la carga del motor (MAP) es razonable!</translation>
+    </message>
+    <message>
+        <source>燃气压力低于最小压力！</source>
+        <translation>¡La presión de gas está por debajo de la mínima!</translation>
+    </message>
+    <message>
+        <source>燃气系统故障！</source>
+        <translation>¡Fallo del sistema de gas!</translation>
+    </message>
+    <message>
+        <source>水温低于60度!</source>
+        <translation>¡Temperatura del refrigerante inferior a 60 °C!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
+        <translation>¡Compruebe que el régimen del motor está entre 2500~3000 RPM!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>¡Compruebe que el régimen del motor es estable entre 2500~3000 RPM, que el refrigerante ha alcanzado 60 °C y que el aire acondicionado, los limpiaparabrisas y los faros están apagados!</translation>
+    </message>
+    <message>
+        <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>¡Compruebe que el motor está al ralentí, que el refrigerante ha alcanzado 60 °C y que el aire acondicionado, los limpiaparabrisas y los faros están apagados!</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
+        <translation>Autocalibración en ralentí terminada. ¡Ahora calibre las curvas y los mapas según las condiciones de marcha del motor!</translation>
+    </message>
+    <message>
+        <source>处理进度</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>sco files (*.sco)</source>
+        <translation>Registros de osciloscopio (*.sco)</translation>
+    </message>
+    <message>
+        <source>set files (*.set)</source>
+        <translation>Archivos de ajustes (*.set)</translation>
+    </message>
+    <message>
+        <source>示波器记录没有保存：%1</source>
+        <translation>El registro del osciloscopio no se ha guardado: %1</translation>
+    </message>
+    <message>
+        <source>示波器记录没有加载：%1</source>
+        <translation>El registro del osciloscopio no se ha cargado: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有保存：%1</source>
+        <translation>Los ajustes no se han guardado: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有载入：%1</source>
+        <translation>Los ajustes no se han cargado: %1</translation>
+    </message>
+    <message>
+        <source>确定恢复出厂设定吗？</source>
+        <translation>¿Restaurar los ajustes de fábrica?</translation>
+    </message>
+    <message>
+        <source>载入出厂设定中</source>
+        <translation>Cargando ajustes de fábrica</translation>
+    </message>
+    <message>
+        <source>更改喷射方式需要先将系统转为燃油，是否确认更改？</source>
+        <translation>Para cambiar el modo de inyección, el sistema pasa primero a gasolina. ¿Cambiarlo?</translation>
+    </message>
+    <message>
+        <source>更改燃料类型将重新加载默认设置，是否确认更改？</source>
+        <translation>Cambiar el tipo de combustible vuelve a cargar los ajustes por defecto. ¿Cambiarlo?</translation>
+    </message>
+    <message>
+        <source>使用该功能请勿断开发动机燃油泵！</source>
+        <translation>¡No desconecte la bomba de gasolina mientras use esta función!</translation>
+    </message>
+    <message>
+        <source>额外清除故障码设定</source>
+        <translation>Códigos extra a borrar</translation>
+    </message>
+    <message>
+        <source>清除速度</source>
+        <translation>Velocidad de borrado</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
@@ -1853,6 +2055,18 @@
     <message>
         <source>Block &quot;%1&quot; in %2 is longer than %3 bytes.</source>
         <translation>El bloque &quot;%1&quot; en %2 tiene más de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 follows the termination record.</source>
+        <translation>%1 va después del registro de fin.</translation>
+    </message>
+    <message>
+        <source>%1 counts %2 data records, but %3 come before it.</source>
+        <translation>%1 indica %2 registros de datos, pero antes hay %3.</translation>
+    </message>
+    <message>
+        <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
+        <translation>%1 termina sin registro de fin (S7, S8 o S9); puede estar incompleto.</translation>
     </message>
 </context>
 <context>

@@ -1698,6 +1698,208 @@
         <source>增压混喷</source>
         <translation>Turbo karma enjeksiyon</translation>
     </message>
+    <message>
+        <source>脉宽[ms]</source>
+        <translation>Darbe süresi [ms]</translation>
+    </message>
+    <message>
+        <source>比例[%]</source>
+        <translation>Oran [%]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+比例[%]:%2</source>
+        <translation>Darbe süresi [ms]: %1
+Oran [%]: %2</translation>
+    </message>
+    <message>
+        <source>修正[ms]</source>
+        <translation>Düzeltme [ms]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+修正[ms]:%2</source>
+        <translation>Darbe süresi [ms]: %1
+Düzeltme [ms]: %2</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]</source>
+        <translation>Gaz basıncı [bar]</translation>
+    </message>
+    <message>
+        <source>修正[%]</source>
+        <translation>Düzeltme [%]</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]:%1
+修正[%]:%2</source>
+        <translation>Gaz basıncı [bar]: %1
+Düzeltme [%]: %2</translation>
+    </message>
+    <message>
+        <source>气温[℃]</source>
+        <translation>Gaz sıc. [℃]</translation>
+    </message>
+    <message>
+        <source>气温[℃]:%1
+修正[%]:%2</source>
+        <translation>Gaz sıc. [℃]: %1
+Düzeltme [%]: %2</translation>
+    </message>
+    <message>
+        <source>水温[℃]</source>
+        <translation>Motor suyu sıc. [℃]</translation>
+    </message>
+    <message>
+        <source>水温[℃]:%1
+修正[%]:%2</source>
+        <translation>Motor suyu sıc. [℃]: %1
+Düzeltme [%]: %2</translation>
+    </message>
+    <message>
+        <source>喷油脉宽</source>
+        <translation>Benzin darbesi</translation>
+    </message>
+    <message>
+        <source>喷气脉宽</source>
+        <translation>Gaz darbesi</translation>
+    </message>
+    <message>
+        <source>板温</source>
+        <translation>Beyin sıc.</translation>
+    </message>
+    <message>
+        <source>水温</source>
+        <translation>Motor suyu</translation>
+    </message>
+    <message>
+        <source>气温</source>
+        <translation>Gaz sıc.</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Gaz basıncı</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltaj</translation>
+    </message>
+    <message>
+        <source>运行时间</source>
+        <translation>Çalışma süresi</translation>
+    </message>
+    <message>
+        <source>故障码</source>
+        <translation>Arıza kodu</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>（历史故障）</source>
+        <translation>（kayıtlı）</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在处于怠速！</source>
+        <translation>Motorun rölantide çalıştığından emin olun!</translation>
+    </message>
+    <message>
+        <source>请确定发动机负荷（歧管压力）是否合理！</source>
+        <translation>Motor yükünün (MAP) uygun olduğunu kontrol edin!</translation>
+    </message>
+    <message>
+        <source>燃气压力低于最小压力！</source>
+        <translation>Gaz basıncı minimum basıncın altında!</translation>
+    </message>
+    <message>
+        <source>燃气系统故障！</source>
+        <translation>Gaz sistemi arızası!</translation>
+    </message>
+    <message>
+        <source>水温低于60度!</source>
+        <translation>Motor suyu sıcaklığı 60 °C altında!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
+        <translation>Motor devrinin 2500~3000 RPM aralığında olduğundan emin olun!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Motor devrinin 2500~3000 RPM aralığında sabit olduğundan, motor suyunun 60 °C&apos;ye ulaştığından ve klima, silecek ve farların kapalı olduğundan emin olun!</translation>
+    </message>
+    <message>
+        <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Motorun rölantide çalıştığından, motor suyunun 60 °C&apos;ye ulaştığından ve klima, silecek ve farların kapalı olduğundan emin olun!</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
+        <translation>Rölanti otomatik kalibrasyonu tamamlandı. Şimdi motorun çalışma koşullarına göre eğri ve harita kalibrasyonunu yapın!</translation>
+    </message>
+    <message>
+        <source>处理进度</source>
+        <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>sco files (*.sco)</source>
+        <translation>Osiloskop kayıtları (*.sco)</translation>
+    </message>
+    <message>
+        <source>set files (*.set)</source>
+        <translation>Ayar dosyaları (*.set)</translation>
+    </message>
+    <message>
+        <source>示波器记录没有保存：%1</source>
+        <translation>Osiloskop kaydı kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>示波器记录没有加载：%1</source>
+        <translation>Osiloskop kaydı yüklenmedi: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有保存：%1</source>
+        <translation>Ayarlar kaydedilmedi: %1</translation>
+    </message>
+    <message>
+        <source>参数设定没有载入：%1</source>
+        <translation>Ayarlar yüklenmedi: %1</translation>
+    </message>
+    <message>
+        <source>确定恢复出厂设定吗？</source>
+        <translation>Fabrika ayarlarına dönülsün mü?</translation>
+    </message>
+    <message>
+        <source>载入出厂设定中</source>
+        <translation>Fabrika ayarları yükleniyor</translation>
+    </message>
+    <message>
+        <source>更改喷射方式需要先将系统转为燃油，是否确认更改？</source>
+        <translation>Enjeksiyon tipini değiştirmek için sistem önce benzine geçirilir. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>更改燃料类型将重新加载默认设置，是否确认更改？</source>
+        <translation>Yakıt tipini değiştirmek varsayılan ayarları yeniden yükler. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>使用该功能请勿断开发动机燃油泵！</source>
+        <translation>Bu işlevi kullanırken benzin pompasını ayırmayın!</translation>
+    </message>
+    <message>
+        <source>额外清除故障码设定</source>
+        <translation>Ek silinecek kodlar</translation>
+    </message>
+    <message>
+        <source>清除速度</source>
+        <translation>Silme hızı</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
@@ -1853,6 +2055,18 @@
     <message>
         <source>Block &quot;%1&quot; in %2 is longer than %3 bytes.</source>
         <translation>%2 içindeki &quot;%1&quot; bloğu %3 bayttan uzun.</translation>
+    </message>
+    <message>
+        <source>%1 follows the termination record.</source>
+        <translation>%1 sonlandırma kaydından sonra geliyor.</translation>
+    </message>
+    <message>
+        <source>%1 counts %2 data records, but %3 come before it.</source>
+        <translation>%1 %2 veri kaydı belirtiyor, ancak öncesinde %3 kayıt var.</translation>
+    </message>
+    <message>
+        <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
+        <translation>%1 sonlandırma kaydı (S7, S8 veya S9) olmadan bitiyor; kesik olabilir.</translation>
     </message>
 </context>
 <context>
