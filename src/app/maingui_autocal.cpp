@@ -87,7 +87,10 @@ void MainGUI::resetAutoCalibration(AutoCalibrationReset reset)
     m_ccp->writeVarValue(Progress, 0);
     // The ECU clears its fault with the start flag; without a fresh answer the
     // mirror would still hold the old code for the next run's first fault tick.
+    // A progress read still on its way from before the write would likewise put
+    // the old 200 back and finish the next run at its first tick.
     m_ccp->addPollingOneVar(Fault);
+    m_ccp->addPollingOneVar(Progress);
     m_autoupdateProgressTimer->stop();
     m_autoupdateProcTimer->stop();
     if (reset == AutoCalibrationReset::AllTimers)

@@ -2,6 +2,7 @@
 // options, the progress up to one finish box, the faults and the stop.
 #include "autocalibrationsim.h"
 #include "ccpagreement.h"
+#include "ccpprotocol.h"
 #include "ecusimulator.h"
 #include "mapwidget.h"
 #include "modalanswerer.h"
@@ -44,6 +45,7 @@ private slots:
     void startQuestion_data();
     void startQuestion();
     void progressFinishesOnce();
+    void nextRunStartsFromTheEcusProgress();
     void acknowledgedFinish_data();
     void acknowledgedFinish();
     void finishLeftOpenShowsGain_data();
@@ -234,6 +236,41 @@ void TestAutoCalibration::progressFinishesOnce()
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
     // The boxes keep following the ECU after an acknowledged finish.
     expectReset({false, false, true});
+}
+
+// The progress read asked for in the finishing tick is answered only after the
+// box was acknowledged and 0 written: the tool must not keep that late 200 and
+// call the next run finished before the ECU has got anywhere.
+void TestAutoCalibration::nextRunStartsFromTheEcusProgress()
+{
+    m_run->setPace(10, 0);
+    {
+        ModalAnswerer answerer(QMessageBox::Ok);
+        clickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->isRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fixture->timer("m_autoupdateProgressTimer")->isActive(), 20000);
+        // Slow answers from here on hold the progress read past the acknowledgement.
+        m_sim->setLateReply(60, CcpCommand::ShortUp);
+        answerer.setBeforeAnswer([this] { m_sim->setLateReply(0, CcpCommand::ShortUp); });
+        QVERIFY(m_sim->setVariable(Progress, 200));
+        QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+        expectReset({false, false, true});
+    }
+    QCOMPARE(m_fixture->window()->ccp()->getVarValue(Progress), 0);
+
+    // The ECU's next run stays at its start.
+    m_sim->clearLogs();
+    ModalAnswerer answerer(QMessageBox::Ok);
+    clickStart();
+    QTRY_VERIFY_WITH_TIMEOUT(m_run->isRunning(), 20000);
+    QSignalSpy ticks(m_fixture->timer("m_autoupdateProgressTimer"), &QTimer::timeout);
+    // Three progress ticks, or a finish box before them.
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 3 || answerer.boxes().size() > 1; }, 20000));
+    QCOMPARE(answerer.boxes(), QStringList{IdleQuestion});
+    QCOMPARE(progressBar()->value(), 0);
+    QCOMPARE(startButton()->text(), QStringLiteral("停止"));
+    clickStart();
+    expectReset({false, false, false});
 }
 
 void TestAutoCalibration::acknowledgedFinish_data()
