@@ -3,6 +3,7 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
+#include "quietly.h"
 #include "tabbarform.h"
 
 #include <QSignalBlocker>
@@ -82,12 +83,6 @@ void setFromMirror(QWidget *widget, int raw, int divisor)
         spin->setValue(raw / divisor);
     else if (auto *doubleSpin = qobject_cast<QDoubleSpinBox *>(widget))
         doubleSpin->setValue(raw / double(divisor));
-}
-
-void setWidgetsVisible(const QList<QWidget *> &widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
 }
 
 } // namespace
@@ -183,7 +178,7 @@ void MainGUI::applyFirmwareOptions(QString hardwareVersion)
     };
     // Shown by the eight-cylinder families only; an earlier ECU's family may have shown them.
     hidden << cylinder5to8Widgets();
-    setWidgetsVisible(hidden, false);
+    setShown(hidden, false);
     for (int tab : {2, 5, 6})
         m_mapTabBar->setTabVisible(tab, false);
 
@@ -216,7 +211,7 @@ void MainGUI::applyFirmwareOptions(QString hardwareVersion)
          1},
     };
     for (const auto &option : obdOptions) {
-        setWidgetsVisible(option.widgets, obdOffered);
+        setShown(option.widgets, obdOffered);
         if (obdOffered && option.variable)
             setFromMirror(option.valueWidget, m_ccp->getVarValue(QString::fromLatin1(option.variable)), option.divisor);
     }
@@ -299,8 +294,8 @@ void MainGUI::applyHardwareFamily(const QString &hardwareVersion)
     for (const auto &family : families) {
         if (family.mark && !hardwareVersion.contains(QLatin1String(family.mark)))
             continue;
-        setWidgetsVisible(family.shown, true);
-        setWidgetsVisible(family.hidden, false);
+        setShown(family.shown, true);
+        setShown(family.hidden, false);
         const struct
         {
             QComboBox *box;
