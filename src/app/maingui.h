@@ -281,8 +281,8 @@ private:
     void showCylinderSequence();
     void showToothPattern();
     // Requests HardwareVer and SoftwareVer and tells from the values held whether
-    // the firmware has the crank-delay settings.
-    bool hasCrankDelayFirmware();
+    // the firmware has the extended settings (crank delay, extra OBD clearing).
+    bool hasExtendedFirmware();
 
     // Connection reactions and version line.
     // The five steps of a reload from the mirror, in their order.
@@ -351,8 +351,8 @@ private:
     void showSpeedSignal(bool crankSource, int signal);
     void showCrankSource(bool crankSource, bool (MainGUI::*crankDelayTest)());
     void showCrankDelayFields(bool crankDelay);
-    // hasCrankDelayFirmware with the versions in the debug log.
-    bool hasLoggedCrankDelayFirmware();
+    // hasExtendedFirmware with the versions in the debug log.
+    bool hasLoggedExtendedFirmware();
     void selectInjectionTiming(int fuelInjectType);
     void showSensorLayout(int type);
     QList<QDoubleSpinBox *> gasLevelBoxes() const;

@@ -205,9 +205,9 @@ void MainGUI::showCrankDelayFields(bool crankDelay)
     ui->CrankTime->show();
 }
 
-bool MainGUI::hasLoggedCrankDelayFirmware()
+bool MainGUI::hasLoggedExtendedFirmware()
 {
-    const bool crankDelay = hasCrankDelayFirmware();
+    const bool crankDelay = hasExtendedFirmware();
     qDebug() << "HardwareVer_num" << m_ccp->getVarValue(QStringLiteral("HardwareVer")) / 100;
     qDebug() << "SoftwareVer_num" << m_ccp->getVarValue(QStringLiteral("SoftwareVer"));
     return crankDelay;
@@ -343,7 +343,7 @@ void MainGUI::on_m_ParainjSpeedNumC_activated(int index)
     const bool crankSource = isCrankSource(data);
     showSpeedSourceLayout(source);
     refreshMaps();
-    showCrankSource(crankSource, &MainGUI::hasLoggedCrankDelayFirmware);
+    showCrankSource(crankSource, &MainGUI::hasLoggedExtendedFirmware);
 
     // The signal type must be one the source has.
     int signal = m_ccp->getVarValue(QStringLiteral("Speed_Signal_Type_C"));
@@ -373,7 +373,7 @@ void MainGUI::on_m_ParacrankshaftOutputSig_activated(int index)
     const int type = valueAt(AdvanceTypes, index, -1);
     if (type >= 0)
         m_ccp->writeVarValue(QStringLiteral("Eng_Crank_Out_Type_C"), type);
-    showCrankDelayFields(hasLoggedCrankDelayFirmware());
+    showCrankDelayFields(hasLoggedExtendedFirmware());
 }
 
 void MainGUI::writeInjectionTiming(int index)

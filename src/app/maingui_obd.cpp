@@ -3,7 +3,6 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
-#include "extendedfirmware.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -78,13 +77,7 @@ void MainGUI::applyAutoClearLayout(int mode)
     const QList<QWidget *> speedWidgets = {ui->m_OBD_Clear_Speed, ui->m_OBD_Clear_Speed_A, ui->m_OBD_Clear_Speed_I};
     if (mode == AutoClearFaults) {
         ui->m_OthSetGroupBox_4->show();
-        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
-        m_ccp->addPollingOneVar(QStringLiteral("SoftwareVer"));
-        const int generation = m_ccp->getVarValue(QStringLiteral("HardwareVer")) / 100;
-        const int software = m_ccp->getVarValue(QStringLiteral("SoftwareVer"));
-        qDebug().nospace() << "HardwareVer_num " << generation;
-        qDebug().nospace() << "SoftwareVer_num " << software;
-        if (ExtendedFirmware::holds(generation, software)) {
+        if (hasLoggedExtendedFirmware()) {
             ui->label_70->setText(tr("额外清除故障码设定"));
             setShown(codeWidgets, true);
             setShown(speedWidgets, false);

@@ -160,7 +160,7 @@ void MainGUI::showToothPattern()
     }
 }
 
-bool MainGUI::hasCrankDelayFirmware()
+bool MainGUI::hasExtendedFirmware()
 {
     m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
     m_ccp->addPollingOneVar(QStringLiteral("SoftwareVer"));
@@ -175,7 +175,7 @@ void MainGUI::refreshCrankAndInjection()
     showCylinderSequence();
     showToothPattern();
 
-    showCrankDelayFields(hasCrankDelayFirmware());
+    showCrankDelayFields(hasExtendedFirmware());
 
     const int crankOutput = m_ccp->getVarValue(QStringLiteral("Eng_Crank_Out_Type_C"));
     if (crankOutput == 0 || crankOutput == 1)
@@ -226,5 +226,5 @@ void MainGUI::refreshAdvancedParameters()
 
     // The ECU's numbers 10 and 11 are the crank signal sources.
     const int source = m_ccp->getVarValue(QStringLiteral("Inj_Speed_Num_C"));
-    showCrankSource(source == 10 || source == 11, &MainGUI::hasCrankDelayFirmware);
+    showCrankSource(source == 10 || source == 11, &MainGUI::hasExtendedFirmware);
 }
