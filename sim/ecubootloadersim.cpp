@@ -18,6 +18,7 @@ QByteArray validMarker()
 EcuBootLoaderSim::EcuBootLoaderSim(QObject *parent)
     : CcpSlaveSim(EcuContract::BootCroCanId, EcuContract::BootCrmCanId, parent)
     , m_flash(int(FlashSize), char(ErasedByte))
+    , m_blank(int(FlashSize))
     // Any fixed start will do: runs repeat, and each GET_SEED still brings a new seed.
     , m_seedState(0x2545F491u)
     , m_startTimer(new QTimer(this))
@@ -33,7 +34,8 @@ void EcuBootLoaderSim::restart()
     m_connected = false;
     m_unlocked = false;
     m_seed.reset();
-    m_erased.clear();
+    m_blank.fill(false);
+    m_erasedThisSession = false;
     resetMta();
 }
 
@@ -106,7 +108,7 @@ EcuBootLoaderSim::Reply EcuBootLoaderSim::setTransferAddress(const QByteArray &c
     const Reply reply = setMta(cro);
     // Only a marker written since this session's erase counts: the one the previous image
     // left must not start the application while the first SET_MTA of a download is answered.
-    if (reply.error == Acknowledge && mta() == FlashStart && !m_erased.isEmpty() && markerWritten())
+    if (reply.error == Acknowledge && mta() == FlashStart && m_erasedThisSession && markerWritten())
         m_startTimer->start();
     return reply;
 }
@@ -153,9 +155,11 @@ EcuBootLoaderSim::Reply EcuBootLoaderSim::program(const QByteArray &bytes)
     if (!hasAccess())
         return refused(AccessLocked);
     const quint32 address = mta();
-    if (!isErased(rangeOf(address, quint64(bytes.size()))))
+    const Range range = rangeOf(address, quint64(bytes.size()));
+    if (!isBlank(range))
         return refused(ParameterOutOfRange);
     m_flash.replace(int(address - FlashStart), bytes.size(), bytes);
+    m_blank.fill(false, int(range.start - FlashStart), int(range.end - FlashStart));
     emit programmed(address, bytes);
     return advanceMta(bytes.size());
 }
@@ -165,15 +169,22 @@ bool EcuBootLoaderSim::hasAccess() const
     return !m_protected || m_unlocked;
 }
 
-bool EcuBootLoaderSim::isErased(const Range &range) const
+bool EcuBootLoaderSim::isBlank(const Range &range) const
 {
-    return std::any_of(m_erased.cbegin(), m_erased.cend(), [&range](const Range &erased) { return erased.covers(range); });
+    if (!rangeOf(FlashStart, FlashSize).covers(range))
+        return false;
+    for (quint64 at = range.start; at < range.end; ++at) {
+        if (!m_blank.testBit(int(at - FlashStart)))
+            return false;
+    }
+    return true;
 }
 
 void EcuBootLoaderSim::erase(const Range &range)
 {
     std::fill_n(m_flash.data() + (range.start - FlashStart), range.end - range.start, char(ErasedByte));
-    m_erased.append(range);
+    m_blank.fill(true, int(range.start - FlashStart), int(range.end - FlashStart));
+    m_erasedThisSession = true;
 }
 
 quint32 EcuBootLoaderSim::nextSeed()

@@ -5,8 +5,8 @@
 #include "ccpslavesim.h"
 #include "ecucontract.h"
 
+#include <QBitArray>
 #include <QByteArray>
-#include <QVector>
 #include <optional>
 
 class QTimer;
@@ -17,7 +17,8 @@ class QTimer;
 // Before CONNECT every other command is refused with AccessDenied. While protected (the
 // default), CLEAR_MEMORY and programming are refused with AccessLocked until an UNLOCK
 // brings the key EcuContract::seedToKey gives for the last GET_SEED's seed. Programming
-// must land in flash that a CLEAR_MEMORY of this session erased, else ParameterOutOfRange.
+// must land in flash that a CLEAR_MEMORY of this session erased and that nothing has
+// programmed since, as on a real flash, else ParameterOutOfRange.
 // Every CLEAR_MEMORY also erases the application-valid marker, so a half-written image
 // never carries one. Once the marker is back, SET_MTA to FlashStart starts the
 // application ApplicationStartDelayMs later.
@@ -76,12 +77,14 @@ private:
     Reply clearMemory(const QByteArray &cro);
     Reply program(const QByteArray &bytes);
     bool hasAccess() const;
-    bool isErased(const Range &range) const;
+    bool isBlank(const Range &range) const;
     void erase(const Range &range);
     quint32 nextSeed();
 
     QByteArray m_flash;
-    QVector<Range> m_erased;
+    // One bit per cell: erased in this session and not programmed since.
+    QBitArray m_blank;
+    bool m_erasedThisSession = false;
     bool m_protected = true;
     bool m_connected = false;
     bool m_unlocked = false;

@@ -13,7 +13,6 @@
 namespace {
 // Address bytes of the record types S0..S9; S4 is reserved and has none we know of.
 constexpr int RecordAddressBytes[10] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
-constexpr quint64 AddressSpace = Q_UINT64_C(0x100000000);
 constexpr int HeaderLength = 18;
 // A refused line is quoted in a message box, which must stay readable.
 constexpr int MaxQuoted = 40;
@@ -170,10 +169,16 @@ void S19Parser::startBlock(QSaveFile &out, S19Block &pending, quint32 address)
 
 bool S19Parser::addData(QSaveFile &out, S19Block &pending, quint32 address, const QByteArray &bytes)
 {
-    // Bytes that would wrap round to address 0 would be flashed to the wrong place.
-    if (quint64(address) + quint64(bytes.size()) > AddressSpace)
-        return fail(tr("Data at 0x%1 in %2 run past the end of the address space.")
-                            .arg(QString::fromLatin1(hex8(address)), firmwarePath));
+    // The boot loader would refuse such a byte only after the erase.
+    if (const auto refusal = flashCheck.take(address, quint32(bytes.size()))) {
+        const QString at = QString::fromLatin1(hex8(refusal->address));
+        if (refusal->fault == FlashImageCheck::Fault::GivenTwice)
+            return fail(tr("Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.")
+                                .arg(at, firmwarePath));
+        return fail(tr("Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).")
+                            .arg(at, firmwarePath, QString::fromLatin1(hex8(FlashImageCheck::FirstAddress)),
+                                 QString::fromLatin1(hex8(quint32(FlashImageCheck::EndAddress - 1)))));
+    }
     if (bytes.isEmpty())
         return true;
     if (quint64(pending.address) + pending.length != address)

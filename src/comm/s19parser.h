@@ -1,6 +1,8 @@
 #ifndef S19PARSER_H
 #define S19PARSER_H
 
+#include "flashimagecheck.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -83,6 +85,7 @@ private:
     QString workPath;
     QString firmwarePath;
     QString errorText;
+    FlashImageCheck flashCheck;
 };
 
 #endif // S19PARSER_H

@@ -4,8 +4,8 @@
 // page, per parameter page and per correction curve, then a few engine, fuel and
 // injection choices, each map page, the auto-calibration page through a run, a
 // scope recording and the dialogs that the firmware update and the map editor
-// open, in Chinese or in the menu language given (scripts/screenshot-window runs
-// this under Xvfb beside the simulator). Not a test.
+// open, with the box of a refused firmware file, in Chinese or in the menu language
+// given (scripts/screenshot-window runs this under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
@@ -103,6 +103,35 @@ bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &f
         settle(200);
     written = shoot(folder.filePath(QStringLiteral("%1-autocal-finished.png").arg(prefix))) && written;
     return written;
+}
+
+// The update dialog given a firmware file that starts at 0x0000, as one made from a
+// raw binary without an offset does: the warning box over it, shot before it is closed.
+bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &folder, const QString &prefix)
+{
+    const QString file = appFolder.filePath(QStringLiteral("Firmware/raw-binary.s19"));
+    if (!QDir().mkpath(appFolder.filePath(QStringLiteral("Firmware")))
+        || !QFile::copy(QStringLiteral(GAVRO_SOURCE_DIR "/tests/fuzz/corpus/firmwares19/repro-origin-0000"), file)) {
+        QTextStream(stderr) << "windowshot: cannot place " << file << '\n';
+        return false;
+    }
+    update->show();
+    settle(400);
+    bool shot = false;
+    QTimer::singleShot(500, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shot = shoot(folder.filePath(QStringLiteral("%1-dialog-update-refused.png").arg(prefix)));
+        box->close();
+    });
+    update->findChild<QComboBox *>(QStringLiteral("u_programeFileBox"))->setEditText(file);
+    // The download runs, and is refused, inside this click.
+    update->findChild<QPushButton *>(QStringLiteral("u_Load_btn"))->click();
+    update->hide();
+    if (!shot)
+        QTextStream(stderr) << "windowshot: no warning for " << file << '\n';
+    return shot;
 }
 
 } // namespace
@@ -267,6 +296,7 @@ int main(int argc, char *argv[])
     window->findChild<QAction *>(QStringLiteral("m_upgradeAction"))->trigger();
     const auto updates = window->findChildren<QDialog *>(QStringLiteral("Update"));
     written = !updates.isEmpty() && grabDialog(updates.last(), QStringLiteral("update")) && written;
+    written = !updates.isEmpty() && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix) && written;
     written = grabDialog(window->findChild<MapChangeValue *>(), QStringLiteral("mapvalue")) && written;
     written = grabDialog(window->findChild<MapHeadChange *>(), QStringLiteral("mapaxes")) && written;
     return written ? 0 : 1;

@@ -29,18 +29,55 @@ QByteArray image(int size, int seed)
     return bytes;
 }
 
+// Runs of firmware bytes in the order of the file.
 struct Firmware
 {
-    QMap<quint32, QByteArray> blocks;
+    QVector<QPair<quint32, QByteArray>> blocks;
+    Firmware &add(quint32 address, const QByteArray &data)
+    {
+        blocks.append({address, data});
+        return *this;
+    }
     int total() const
     {
         int n = 0;
-        for (const QByteArray &b : blocks)
-            n += b.size();
+        for (const auto &b : blocks)
+            n += b.second.size();
         return n;
     }
 };
+
+QByteArray hex8(quint32 value)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(8, '0');
+}
+
+// S2 records of 32 bytes, or S3 where an address needs more than 24 bits.
+QByteArray s19Text(const Firmware &firmware)
+{
+    QByteArray text = "S0030000FC\r\n";
+    for (const auto &block : firmware.blocks) {
+        const int type = quint64(block.first) + block.second.size() > 0x1000000 ? 3 : 2;
+        for (int at = 0; at < block.second.size(); at += 32)
+            text += SRecordWriter::record(type, block.first + quint32(at), block.second.mid(at, 32)) + "\r\n";
+    }
+    return text + "S804000000FB\r\n";
+}
+
+// Block text, 48 characters of it a Base64 line.
+QByteArray fwText(const Firmware &firmware)
+{
+    QByteArray blockText;
+    for (const auto &block : firmware.blocks)
+        blockText += hex8(block.first) + "  " + hex8(quint32(block.second.size())) + "\n" + block.second.toHex() + "\n";
+    QByteArray text;
+    for (int at = 0; at < blockText.size(); at += 48)
+        text += blockText.mid(at, 48).toBase64() + "\r\n";
+    return text;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Firmware)
 
 // Flashing firmware through the simulated boot loader, end to end.
 class TestDownload : public QObject
@@ -53,12 +90,14 @@ private slots:
     void flashesAndReconnects();
     void failures_data();
     void failures();
+    void badFileLeavesEcuAlone_data();
     void badFileLeavesEcuAlone();
     void stopDuringResetWritesErasesNothing();
     void warningGoesToLogWithoutHandler();
 
 private:
-    QString writeFirmware(const Firmware &firmware);
+    QString writeFirmware(const Firmware &firmware, const QString &format = QStringLiteral("s19"));
+    QString writeFile(const QString &format, const QByteArray &text);
 
     QTemporaryDir m_folder;
     std::unique_ptr<EcuSimulator> m_sim;
@@ -92,15 +131,14 @@ void TestDownload::cleanup()
     AppFolder::setPath(QString());
 }
 
-QString TestDownload::writeFirmware(const Firmware &firmware)
+QString TestDownload::writeFirmware(const Firmware &firmware, const QString &format)
 {
-    QByteArray text = "S0030000FC\r\n";
-    for (auto it = firmware.blocks.constBegin(); it != firmware.blocks.constEnd(); ++it) {
-        for (int at = 0; at < it.value().size(); at += 32)
-            text += SRecordWriter::record(2, it.key() + quint32(at), it.value().mid(at, 32)) + "\r\n";
-    }
-    text += "S804000000FB\r\n";
-    const QString path = m_folder.filePath(QStringLiteral("fw%1.s19").arg(QRandomGenerator::global()->generate()));
+    return writeFile(format, format == QLatin1String("fw") ? fwText(firmware) : s19Text(firmware));
+}
+
+QString TestDownload::writeFile(const QString &format, const QByteArray &text)
+{
+    const QString path = m_folder.filePath(QStringLiteral("fw%1.%2").arg(QRandomGenerator::global()->generate()).arg(format));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return QString();
@@ -110,25 +148,28 @@ QString TestDownload::writeFirmware(const Firmware &firmware)
 void TestDownload::flashesAndReconnects_data()
 {
     QTest::addColumn<Faults>("faults");
-    QTest::newRow("plain") << Faults([](EcuSimulator &, CCPAgreement &) {});
-    QTest::newRow("unprotected") << Faults([](EcuSimulator &s, CCPAgreement &) { s.setBootProtected(false); });
+    QTest::addColumn<QString>("format");
+    QTest::newRow("plain") << Faults([](EcuSimulator &, CCPAgreement &) {}) << "s19";
+    QTest::newRow("plain, .fw file") << Faults([](EcuSimulator &, CCPAgreement &) {}) << "fw";
+    QTest::newRow("unprotected") << Faults([](EcuSimulator &s, CCPAgreement &) { s.setBootProtected(false); }) << "s19";
     QTest::newRow("transmit status 0") << Faults([](EcuSimulator &s, CCPAgreement &) {
         QObject::connect(&s, &EcuSimulator::bootCommandReceived, &s, [&s](const QByteArray &cro) {
             if (quint8(cro.at(0)) == BootCommand::Program6 && quint8(cro.at(1)) == 40)
                 s.refuseNextCanFrames(3);
         });
-    });
+    }) << "s19";
 }
 
 void TestDownload::flashesAndReconnects()
 {
     QFETCH(Faults, faults);
+    QFETCH(QString, format);
     faults(*m_sim, *m_ccp);
+    // Gaps between the blocks, out of address order, and the last cells of the erased flash.
+    const quint32 flashEnd = EcuContract::ApplicationStart + EcuContract::ApplicationEraseSize;
     Firmware firmware;
-    firmware.blocks.insert(0x8000, image(2500, 1));
-    firmware.blocks.insert(0x20000, image(250, 7));
-    firmware.blocks.insert(0x30000, image(7, 9));
-    const QString path = writeFirmware(firmware);
+    firmware.add(0x8000, image(2500, 1)).add(0x30000, image(7, 9)).add(0x20000, image(250, 7)).add(flashEnd - 11, image(11, 2));
+    const QString path = writeFirmware(firmware, format);
     QVERIFY(!path.isEmpty());
 
     // Progress and status as the boot loader sees each command arrive.
@@ -152,8 +193,11 @@ void TestDownload::flashesAndReconnects()
     QVERIFY(statuses.contains("建立通信成功"));
     QVERIFY(statuses.contains("正在擦除FLASH，请稍等..."));
     QCOMPARE(m_ccp->getBootloadRunState(), uchar(NoRestore));
-    for (auto it = firmware.blocks.constBegin(); it != firmware.blocks.constEnd(); ++it)
-        QCOMPARE(m_sim->flash(it.key(), it.value().size()).toHex(), it.value().toHex());
+    for (const auto &block : firmware.blocks)
+        QCOMPARE(m_sim->flash(block.first, block.second.size()).toHex(), block.second.toHex());
+    const QByteArray erased = QByteArray(16, char(EcuBootLoaderSim::ErasedByte));
+    QCOMPARE(m_sim->flash(0x8000 + 2500, 16), erased);
+    QCOMPARE(m_sim->flash(flashEnd - 11 - 16, 16), erased);
     QVERIFY(m_sim->markerWritten());
     const auto writes = m_sim->flashWrites();
     QVERIFY(writes.size() >= 2);
@@ -201,7 +245,7 @@ void TestDownload::failures()
     QFETCH(QString, warning);
     faults(*m_sim, *m_ccp);
     Firmware firmware;
-    firmware.blocks.insert(0x8000, image(600, 3));
+    firmware.add(0x8000, image(600, 3));
     const QString path = writeFirmware(firmware);
 
     QVERIFY(!m_ccp->s19DownloadInt(path, 99));
@@ -213,31 +257,74 @@ void TestDownload::failures()
     QVERIFY(m_ccp->runStateTimer()->isActive());
 }
 
+void TestDownload::badFileLeavesEcuAlone_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason"); // how the reason the fitter reads begins
+    QTest::addColumn<QString>("fault"); // and what it says further on
+
+    QByteArray badChecksum = SRecordWriter::record(2, 0x8000, image(16, 5)) + "\r\n";
+    badChecksum[badChecksum.size() - 3] = badChecksum.at(badChecksum.size() - 3) == 'A' ? 'B' : 'A';
+    QTest::newRow("wrong checksum") << "s19" << badChecksum << "Record S2 (line 1)" << "wrong checksum";
+
+    // Images that would fail only at the first write, after the erase: each is
+    // refused before the ECU is touched, with the first byte that cannot go.
+    const quint32 flashEnd = EcuContract::ApplicationStart + EcuContract::ApplicationEraseSize;
+    const struct
+    {
+        const char *name;
+        Firmware firmware;
+        quint32 first;
+        const char *fault;
+    } misplaced[] = {
+        {"origin 0x0000, from a raw binary", Firmware().add(0x0, image(300, 1)), 0x0, "lie outside"},
+        {"the boot loader's area", Firmware().add(0x7F00, image(300, 2)), 0x7F00, "lie outside"},
+        {"past the erased range", Firmware().add(0x8000, image(64, 3)).add(flashEnd - 8, image(16, 4)), flashEnd, "lie outside"},
+        {"RAM", Firmware().add(EcuContract::MemoryStart, image(64, 5)), EcuContract::MemoryStart, "lie outside"},
+        {"wrapping round near 0xFFFFFFFF", Firmware().add(0xFFFFFFF0, image(32, 6)), 0xFFFFFFF0, "lie outside"},
+        {"two overlapping records", Firmware().add(0x8000, image(64, 7)).add(0x8020, image(64, 8)), 0x8020, "are given a second time"},
+    };
+    for (const auto &row : misplaced) {
+        const QString reason = QStringLiteral("Data at 0x%1 in ").arg(QString::fromLatin1(hex8(row.first)));
+        QTest::addRow(".s19, %s", row.name) << "s19" << s19Text(row.firmware) << reason << row.fault;
+        QTest::addRow(".fw, %s", row.name) << "fw" << fwText(row.firmware) << reason << row.fault;
+    }
+}
+
 void TestDownload::badFileLeavesEcuAlone()
 {
-    const QString path = m_folder.filePath("bad.s19");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray record = SRecordWriter::record(2, 0x8000, image(16, 5)) + "\r\n";
-    record[record.size() - 3] = record.at(record.size() - 3) == 'A' ? 'B' : 'A'; // checksum off
-    file.write(record);
-    file.close();
+    QFETCH(QString, format);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    QFETCH(QString, fault);
+    const QString path = writeFile(format, text);
+    QVERIFY(!path.isEmpty());
     m_sim->clearLogs();
 
     QVERIFY(!m_ccp->s19DownloadInt(path, 99));
     QCOMPARE(m_warnings->warnings.size(), 1);
-    QVERIFY(m_warnings->warnings.first().startsWith("警告|固件文件无法使用，未进行下载："));
+    const QString warning = m_warnings->warnings.first();
+    const QString shown = QStringLiteral("警告|固件文件无法使用，未进行下载：");
+    QVERIFY2(warning.startsWith(shown + reason), qPrintable(warning));
+    QVERIFY2(warning.contains(fault), qPrintable(warning));
+    // Not reset, not unlocked, not erased: the boot loader never heard a word.
     QVERIFY(!m_sim->isBootLoaderRunning());
     QVERIFY(m_sim->memoryWrites().isEmpty());
+    QVERIFY(m_sim->bootCommands().isEmpty());
+    QVERIFY(m_sim->flashWrites().isEmpty());
+    for (const CanRecord &frame : m_sim->canFrames())
+        QVERIFY(frame.id != EcuContract::BootCroCanId);
     QCOMPARE(m_ccp->getSoftRunState(), char(Online));
     QVERIFY(m_ccp->commandTimer()->isActive());
     QCOMPARE(m_ccp->downloadFileSizeF(), 149500u);
+    QVERIFY(!QFile::exists(AppFolder::filePath("language/lang.qml")));
 }
 
 void TestDownload::stopDuringResetWritesErasesNothing()
 {
     Firmware firmware;
-    firmware.blocks.insert(0x8000, image(300, 4));
+    firmware.add(0x8000, image(300, 4));
     const QString path = writeFirmware(firmware);
     connect(m_sim.get(), &EcuSimulator::memoryWritten, this, [this] { m_ccp->s19DownloadStop(); });
 
@@ -253,7 +340,7 @@ void TestDownload::warningGoesToLogWithoutHandler()
     m_warnings.reset();
     m_sim->setKeyRefused(true);
     Firmware firmware;
-    firmware.blocks.insert(0x8000, image(300, 6));
+    firmware.add(0x8000, image(300, 6));
     const QString path = writeFirmware(firmware);
 
     QTest::ignoreMessage(QtWarningMsg, "警告 获取访问权限失败!");

@@ -1,4 +1,5 @@
 #include "appfolder.h"
+#include "ecucontract.h"
 #include "s19parser.h"
 #include "srecordwriter.h"
 
@@ -201,18 +202,20 @@ void TestS19Parser::dataRecords_data()
 
     const QByteArray s0 = SRecordWriter::record(0, 0, "hdr");
     const QByteArray d16 = pattern(16, 1);
-    QTest::newRow("S1") << lines({s0, SRecordWriter::record(1, 0x1234, d16), SRecordWriter::record(9, 0x1234, {})}) << quint32(0x1234) << d16;
+    QTest::newRow("S1") << lines({s0, SRecordWriter::record(1, 0x9234, d16), SRecordWriter::record(9, 0x9234, {})}) << quint32(0x9234) << d16;
     const QByteArray d32 = pattern(32, 2);
     QTest::newRow("S2") << lines({s0, SRecordWriter::record(2, 0x123456, d32), SRecordWriter::record(8, 0, {})}) << quint32(0x123456) << d32;
     const QByteArray d250 = pattern(250, 3);
-    QTest::newRow("S3, longest record") << lines({s0, SRecordWriter::record(3, 0x12345678, d250), SRecordWriter::record(7, 0, {})})
-                                        << quint32(0x12345678) << d250;
+    QTest::newRow("S3, longest record") << lines({s0, SRecordWriter::record(3, 0x00145678, d250), SRecordWriter::record(7, 0, {})})
+                                        << quint32(0x00145678) << d250;
     QTest::newRow("lower-case digits") << s19File({"S1" + SRecordWriter::record(1, 0xABCD, d16).mid(2).toLower()}) << quint32(0xABCD) << d16;
     QTest::newRow("CR LF line ends") << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(9, 0, {})}, "\r\n")
                                      << quint32(0x8000) << d16;
     QTest::newRow("last line without line end")
         << (s0 + '\n' + SRecordWriter::record(1, 0x8000, d16) + '\n' + SRecordWriter::record(9, 0, {})) << quint32(0x8000) << d16;
-    QTest::newRow("record at address 0") << s19File({SRecordWriter::record(1, 0, d16)}) << quint32(0) << d16;
+    QTest::newRow("first byte of the flash") << s19File({SRecordWriter::record(1, 0x8000, d16)}) << quint32(0x8000) << d16;
+    QTest::newRow("last byte of the flash") << s19File({SRecordWriter::record(3, 0x167FFF, d16.left(1))})
+                                            << quint32(0x167FFF) << d16.left(1);
 }
 
 void TestS19Parser::dataRecords()
@@ -277,20 +280,24 @@ void TestS19Parser::blocksFollowAddresses_data()
     QTest::newRow("contiguous, then a gap")
             << QVector<RecordSpec>{{1, 0x8000, 16}, {1, 0x8010, 16}, {1, 0x9000, 8}}
             << QVector<quint32>{0x8000, 0x9000} << QVector<quint32>{32, 8};
-    QTest::newRow("gap of one byte") << QVector<RecordSpec>{{1, 0x100, 16}, {1, 0x111, 16}}
-                                     << QVector<quint32>{0x100, 0x111} << QVector<quint32>{16, 16};
-    QTest::newRow("below the previous end") << QVector<RecordSpec>{{1, 0x200, 16}, {1, 0x208, 8}}
-                                            << QVector<quint32>{0x200, 0x208} << QVector<quint32>{16, 8};
-    QTest::newRow("back to an earlier address") << QVector<RecordSpec>{{1, 0x300, 16}, {1, 0x100, 16}}
-                                                << QVector<quint32>{0x300, 0x100} << QVector<quint32>{16, 16};
+    QTest::newRow("gap of one byte") << QVector<RecordSpec>{{1, 0x8100, 16}, {1, 0x8111, 16}}
+                                     << QVector<quint32>{0x8100, 0x8111} << QVector<quint32>{16, 16};
+    QTest::newRow("ending where the previous one starts") << QVector<RecordSpec>{{1, 0x8210, 16}, {1, 0x8200, 16}}
+                                                          << QVector<quint32>{0x8210, 0x8200} << QVector<quint32>{16, 16};
+    QTest::newRow("back to an earlier address") << QVector<RecordSpec>{{1, 0x8300, 16}, {1, 0x8100, 16}}
+                                                << QVector<quint32>{0x8300, 0x8100} << QVector<quint32>{16, 16};
     QTest::newRow("gap, then the end of the first run")
-            << QVector<RecordSpec>{{1, 0x100, 16}, {1, 0x400, 16}, {1, 0x110, 16}}
-            << QVector<quint32>{0x100, 0x400, 0x110} << QVector<quint32>{16, 16, 16};
+            << QVector<RecordSpec>{{1, 0x8100, 16}, {1, 0x8400, 16}, {1, 0x8110, 16}}
+            << QVector<quint32>{0x8100, 0x8400, 0x8110} << QVector<quint32>{16, 16, 16};
+    QTest::newRow("both ends of the flash, a gap between")
+            << QVector<RecordSpec>{{3, 0x8000, 16}, {3, 0x167FF0, 16}}
+            << QVector<quint32>{0x8000, 0x167FF0} << QVector<quint32>{16, 16};
     QTest::newRow("S1 runs on into S2") << QVector<RecordSpec>{{1, 0xFFF0, 16}, {2, 0x10000, 16}, {3, 0x10010, 8}}
                                         << QVector<quint32>{0xFFF0} << QVector<quint32>{40};
-    QTest::newRow("record without data bytes")
-            << QVector<RecordSpec>{{1, 0x100, 16}, {1, 0x900, 0}, {1, 0x110, 16}}
-            << QVector<quint32>{0x100} << QVector<quint32>{32};
+    // It puts no byte anywhere, so where it points does not matter.
+    QTest::newRow("record without data bytes, outside the flash")
+            << QVector<RecordSpec>{{1, 0x8100, 16}, {1, 0x900, 0}, {1, 0x8110, 16}}
+            << QVector<quint32>{0x8100} << QVector<quint32>{32};
 }
 
 void TestS19Parser::blocksFollowAddresses()
@@ -327,9 +334,9 @@ void TestS19Parser::blocksFollowAddresses()
 void TestS19Parser::workFileText()
 {
     const QByteArray content = "S00F000068656C6C6F202020202000003C\n"
-                               "S11F00007C0802A6900100049421FFF07C6C1B787C8C23783C6000003863000026\n"
-                               "S11F001C4BFFFFE5398000007D83637880010014382100107C0803A64E800020E9\n"
-                               "S111003848656C6C6F20776F726C642E0A0042\n"
+                               "S11F80007C0802A6900100049421FFF07C6C1B787C8C23783C60000038630000A6\n"
+                               "S11F801C4BFFFFE5398000007D83637880010014382100107C0803A64E80002069\n"
+                               "S111803848656C6C6F20776F726C642E0A00C2\n"
                                "S1079000deadbeef30\n"
                                "S5030004F8\n"
                                "S9030000FC\n";
@@ -339,7 +346,7 @@ void TestS19Parser::workFileText()
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QCOMPARE(parser.total, qint32(74));
     QCOMPARE(readFile(workPath()),
-             QByteArray("00000000  00000046\r\n"
+             QByteArray("00008000  00000046\r\n"
                         "7C0802A6900100049421FFF07C6C1B787C8C23783C600000386300004BFFFFE5398000007D83637880010014"
                         "382100107C0803A64E80002048656C6C6F20776F726C642E0A00\r\n"
                         "00009000  00000004\r\n"
@@ -352,9 +359,9 @@ void TestS19Parser::workFileReplaced()
     overwriteWorkFile("00001000  00000001\r\n55\r\nold text, longer than the new one\r\n");
 
     const QByteArray data = pattern(4, 6);
-    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x2000, data)})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0xA000, data)})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
-    QCOMPARE(readFile(workPath()), QByteArray("00002000  00000004\r\n" + data.toHex().toUpper() + "\r\n"));
+    QCOMPARE(readFile(workPath()), QByteArray("0000A000  00000004\r\n" + data.toHex().toUpper() + "\r\n"));
     QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
 }
 
@@ -489,6 +496,8 @@ void TestS19Parser::fwFile_data()
     const Blocks withEmpty{blockOf(0x8000, pattern(16, 14)), blockOf(0x8800, {}), blockOf(0x9000, pattern(4, 15))};
     QTest::newRow("empty block skipped") << lines(fwLines(blockText(withEmpty), 20))
                                          << Blocks{withEmpty[0], withEmpty[2]};
+    const Blocks ends{blockOf(0x8000, pattern(16, 30)), blockOf(0x167FF0, pattern(16, 31))};
+    QTest::newRow("both ends of the flash, a gap between") << lines(fwLines(blockText(ends), 20)) << ends;
 }
 
 void TestS19Parser::fwFile()
@@ -540,8 +549,6 @@ void TestS19Parser::badFileRefused_data()
     QTest::newRow("type without count") << "fw.s19" << lines({good, "S1"}) << s19Failure
                                         << "as many bytes as its count";
     QTest::newRow("bad checksum in S9") << "fw.s19" << lines({good, "S9030000FD"}) << s19Failure << "wrong checksum";
-    QTest::newRow("beyond the address space") << "fw.s19" << lines({SRecordWriter::record(3, 0xFFFFFFF8, pattern(16, 17))})
-                                              << s19Failure << "address space";
     QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "without a termination record";
     // Cut exactly after a record, the rest would pass as a smaller program.
     QTest::newRow("cut after a whole record") << "fw.s19" << lines({s0, good, SRecordWriter::record(1, 0x8010, pattern(16, 29))})
@@ -552,7 +559,7 @@ void TestS19Parser::badFileRefused_data()
     }
     QTest::newRow("two termination records") << "fw.s19" << lines({good, s9, s9}) << s19Failure
                                              << "follows the termination record";
-    QTest::newRow("S5 counts too few") << "fw.s19" << lines({s0, good, good, SRecordWriter::record(5, 1, {}), s9})
+    QTest::newRow("S5 counts too few") << "fw.s19" << lines({s0, good, SRecordWriter::record(1, 0x8010, pattern(16, 32)), SRecordWriter::record(5, 1, {}), s9})
                                        << s19Failure << "counts 1 data records, but 2 come before it";
     QTest::newRow("S6 counts too many") << "fw.s19" << lines({s0, good, SRecordWriter::record(6, 0x10001, {}), s9})
                                         << s19Failure << "counts 65537 data records, but 1 come before it";
@@ -588,6 +595,42 @@ void TestS19Parser::badFileRefused_data()
                                            << "neither an .s19 nor an .fw";
     QTest::newRow("other ending") << "fw.hex" << lines({good}) << QStringList{OtherFailure}
                                   << "neither an .s19 nor an .fw";
+
+    // Bytes the erased application flash cannot take, in either format: the
+    // reason names the first of them.
+    const QString outside = "Data at 0x%1 in <file> lie outside the application flash (0x00008000 to 0x00167FFF).";
+    const QString twice = "Data at 0x%1 in <file> are given a second time; flash cannot take a byte twice.";
+    const struct
+    {
+        const char *name;
+        QVector<QPair<quint32, int>> runs; // address, byte count
+        quint32 first;
+        const QString &reason;
+    } misplaced[] = {
+        {"origin 0x0000", {{0x0, 16}}, 0x0, outside},
+        {"in the boot loader", {{0x4000, 16}}, 0x4000, outside},
+        {"from the boot loader into the flash", {{0x7FF8, 16}}, 0x7FF8, outside},
+        {"from the flash past the erased range", {{0x167FF8, 16}}, 0x168000, outside},
+        {"past the erased range", {{0x170000, 16}}, 0x170000, outside},
+        {"the application-valid marker", {{EcuContract::BootMarkerAddress, 8}}, EcuContract::BootMarkerAddress, outside},
+        {"RAM", {{EcuContract::MemoryStart, 16}}, EcuContract::MemoryStart, outside},
+        {"wrapping round near 0xFFFFFFFF", {{0xFFFFFFF8, 16}}, 0xFFFFFFF8, outside},
+        {"outside after good data", {{0x8000, 32}, {0x180000, 4}}, 0x180000, outside},
+        {"overlapping the previous data", {{0x8000, 32}, {0x8010, 16}}, 0x8010, twice},
+        {"overlapping earlier data from below", {{0x9000, 16}, {0xA000, 16}, {0x8FF8, 16}}, 0x9000, twice},
+        {"the same data twice", {{0x8000, 16}, {0x8000, 16}}, 0x8000, twice},
+    };
+    for (const auto &row : misplaced) {
+        QByteArrayList records;
+        Blocks blocks;
+        for (const auto &run : row.runs) {
+            records << SRecordWriter::record(3, run.first, pattern(run.second, int(run.first)));
+            blocks << blockOf(run.first, pattern(run.second, int(run.first)));
+        }
+        const QString reason = row.reason.arg(QString::number(row.first, 16).toUpper().rightJustified(8, QLatin1Char('0')));
+        QTest::addRow(".s19, %s", row.name) << "fw.s19" << s19File(records) << s19Failure << reason;
+        QTest::addRow(".fw, %s", row.name) << "fw.fw" << lines(fwLines(blockText(blocks), 24)) << fwFailure << reason;
+    }
 }
 
 void TestS19Parser::badFileRefused()
@@ -600,7 +643,7 @@ void TestS19Parser::badFileRefused()
     const QString path = name.startsWith("missing") ? m_dir->filePath(name) : writeFirmware(name, content);
     for (const QString &line : debugLines)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
-    const QRegularExpression reasonPattern(QRegularExpression::escape(reason));
+    const QRegularExpression reasonPattern(QRegularExpression::escape(QString(reason).replace("<file>", path)));
     QTest::ignoreMessage(QtDebugMsg, reasonPattern);
 
     S19Parser parser(path);
@@ -729,7 +772,7 @@ void TestS19Parser::workFileBlocks()
     QFETCH(Blocks, expected);
     QFETCH(QString, error);
 
-    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x100, pattern(4, 25))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8100, pattern(4, 25))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     overwriteWorkFile(text);
 
@@ -751,7 +794,7 @@ void TestS19Parser::workFileBlocks()
 
 void TestS19Parser::missingWorkFileIsError()
 {
-    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x100, pattern(4, 26))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8100, pattern(4, 26))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QVERIFY(QFile::remove(workPath()));
 
@@ -764,7 +807,7 @@ void TestS19Parser::missingWorkFileIsError()
 
 void TestS19Parser::closeEndsReading()
 {
-    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x100, pattern(4, 27)), SRecordWriter::record(1, 0x200, pattern(4, 28))})));
+    S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8100, pattern(4, 27)), SRecordWriter::record(1, 0x8200, pattern(4, 28))})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     S19Block block;
     QVERIFY(parser.nextBlock(block));

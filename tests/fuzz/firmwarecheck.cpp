@@ -1,6 +1,7 @@
 #include "firmwarecheck.h"
 
 #include "appfolder.h"
+#include "ecucontract.h"
 #include "fuzzcheck.h"
 #include "s19parser.h"
 #include "srecordwriter.h"
@@ -9,6 +10,8 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,17 +33,31 @@ QString folder()
     return dir.path();
 }
 
+// The flash a download erases; an accepted image stays inside it.
+constexpr quint64 FlashStart = EcuContract::ApplicationStart;
+constexpr quint64 FlashEnd = FlashStart + EcuContract::ApplicationEraseSize;
+
+// No byte of the image is given twice.
+void checkNoOverlap(QVector<QPair<quint64, quint64>> ranges)
+{
+    std::sort(ranges.begin(), ranges.end());
+    for (int i = 1; i < ranges.size(); ++i)
+        FUZZ_CHECK(ranges.at(i).first >= ranges.at(i - 1).second);
+}
+
 // Every block and chunk of an accepted file, blocks that follow on joined.
 QVector<Run> handedOut(S19Parser &parser)
 {
     QVector<Run> image;
+    QVector<QPair<quint64, quint64>> ranges;
     qint64 bytes = 0;
     parser.chunkSize = 100;
     S19Block block;
     while (parser.nextBlock(block)) {
         FUZZ_CHECK(block.length > 0 && block.length <= S19Block::MaxLength);
         FUZZ_CHECK(quint32(block.data.size()) == block.length);
-        FUZZ_CHECK(quint64(block.address) + block.length <= Q_UINT64_C(0x100000000));
+        FUZZ_CHECK(block.address >= FlashStart && quint64(block.address) + block.length <= FlashEnd);
+        ranges.append({block.address, quint64(block.address) + block.length});
         QByteArray joined;
         S19Chunk chunk;
         while (parser.nextChunk(block, chunk)) {
@@ -57,6 +74,7 @@ QVector<Run> handedOut(S19Parser &parser)
     }
     FUZZ_CHECK(!parser.hasError());
     FUZZ_CHECK(bytes == parser.total);
+    checkNoOverlap(ranges);
     return image;
 }
 

@@ -135,6 +135,7 @@ private slots:
     void applicationNotStartedWithoutMarker();
     void refusals_data();
     void refusals();
+    void cellsProgrammedOncePerErase();
     void replyFaults_data();
     void replyFaults();
     void txStatusZero_data();
@@ -488,6 +489,9 @@ void TestSimBootLoader::refusals_data()
     QTest::newRow("PROGRAM past the erased range")
         << false << erased + QByteArrayList {setMtaCro(4, Boot::FlashStart + 0x100)} << programCro(5, six.left(1))
         << outOfRange;
+    QTest::newRow("PROGRAM over a cell programmed since the erase")
+        << false << erased + QByteArrayList {program6Cro(4, six), setMtaCro(5, Boot::FlashStart + 5)}
+        << programCro(6, six.left(2)) << outOfRange;
     QTest::newRow("PROGRAM of 0 bytes") << false << erased << programCro(4, QByteArray()) << outOfRange;
     QTest::newRow("PROGRAM of 6 bytes") << false << erased << programCro(4, six) << outOfRange;
     QTest::newRow("SET_MTA below the flash") << true << QByteArrayList {connect} << setMtaCro(2, Boot::FlashStart - 1)
@@ -516,11 +520,39 @@ void TestSimBootLoader::refusals()
     for (const QByteArray &command : qAsConst(prelude))
         STEP(expectDone(command));
     const QByteArray before = m_sim->flash(Boot::FlashStart, 0x200);
+    const int writesBefore = m_sim->flashWrites().size();
     QByteArray crm;
     QVERIFY(m_host->bootRequest(cro, &crm));
     QCOMPARE(err(crm), quint8(error));
-    QVERIFY(m_sim->flashWrites().isEmpty());
+    QCOMPARE(m_sim->flashWrites().size(), writesBefore);
     QCOMPARE(m_sim->flash(Boot::FlashStart, 0x200), before);
+}
+
+// As on a real flash, a cell takes one value between two erases; the next erase
+// of the same session makes it take another.
+void TestSimBootLoader::cellsProgrammedOncePerErase()
+{
+    m_sim->enterBootLoader();
+    STEP(connectBoot());
+    STEP(unlockBoot());
+    STEP(eraseFlash());
+    const quint32 address = Boot::FlashStart + 0x40;
+    const QByteArray first = pattern(12, 1);
+    STEP(programBlock(address, first));
+
+    STEP(expectDone(setMtaCro(nextCtr(), address + 6)));
+    QByteArray crm;
+    QVERIFY(m_host->bootRequest(program6Cro(nextCtr(), pattern(6, 2)), &crm));
+    QCOMPARE(err(crm), quint8(Boot::ParameterOutOfRange));
+    QCOMPARE(m_sim->flash(address, first.size()), first);
+
+    // The cells after the block are still blank.
+    STEP(programBlock(address + quint32(first.size()), pattern(3, 3)));
+
+    STEP(eraseFlash());
+    const QByteArray second = pattern(12, 4);
+    STEP(programBlock(address, second));
+    QCOMPARE(m_sim->flash(address, second.size()), second);
 }
 
 void TestSimBootLoader::replyFaults_data()

@@ -75,11 +75,12 @@ private slots:
     void flashesAndFollowsTheDownload();
     void closeDuringDownloadAsks_data();
     void closeDuringDownloadAsks();
+    void downloadWarningIsABox_data();
     void downloadWarningIsABox();
 
 private:
     void startEcu();
-    QString writeFirmware(const QByteArray &data);
+    QString writeFirmware(const QByteArray &data, quint16 start = FirmwareStart);
     Update *openDialog();
     void chooseFile(Update *dialog, const QString &path);
     void startDownload(Update *dialog, const QString &path);
@@ -141,12 +142,12 @@ void TestUpdate::startEcu()
     QVERIFY(waitUntil([this] { return m_ccp->cmdQueue().isEmpty(); }, 5000));
 }
 
-QString TestUpdate::writeFirmware(const QByteArray &data)
+QString TestUpdate::writeFirmware(const QByteArray &data, quint16 start)
 {
     QDir(m_folder.path()).mkpath("Firmware");
     const QString path = m_folder.filePath("Firmware/app.s19");
     QFile file(path);
-    const QByteArray text = s1Firmware(FirmwareStart, data);
+    const QByteArray text = s1Firmware(start, data);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return QString();
     return path;
@@ -373,11 +374,32 @@ void TestUpdate::closeDuringDownloadAsks()
     QCOMPARE(m_ccp->getSoftRunState(), char(PortSearch));
 }
 
+void TestUpdate::downloadWarningIsABox_data()
+{
+    QTest::addColumn<bool>("keyRefused");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("text"); // <file>: the firmware file's path
+    QTest::addColumn<bool>("ecuReached");
+
+    QTest::newRow("from the boot loader") << true << int(FirmwareStart) << "获取访问权限失败!" << true;
+    // As a file made from a raw binary without an offset: refused before the ECU hears a word.
+    QTest::newRow("from the firmware reader")
+        << false << 0x0000
+        << "固件文件无法使用，未进行下载：Data at 0x00000000 in <file> lie outside the application flash "
+           "(0x00008000 to 0x00167FFF)."
+        << false;
+}
+
 void TestUpdate::downloadWarningIsABox()
 {
+    QFETCH(bool, keyRefused);
+    QFETCH(int, start);
+    QFETCH(QString, text);
+    QFETCH(bool, ecuReached);
     startEcu();
-    m_sim->setKeyRefused(true);
-    const QString path = writeFirmware(pattern(600));
+    m_sim->setKeyRefused(keyRefused);
+    const QString path = writeFirmware(pattern(600), quint16(start));
+    m_sim->clearLogs();
     QPointer<Update> dialog = openDialog();
     auto *load = dialog->findChild<QPushButton *>("u_Load_btn");
     bool runningWhileShown = false;
@@ -392,11 +414,13 @@ void TestUpdate::downloadWarningIsABox()
 
     startDownload(dialog, path);
     // The download waited for the box: it was open while the download still ran.
-    QCOMPARE(m_boxes, QStringList{"警告|获取访问权限失败!"});
+    QCOMPARE(m_boxes, QStringList{"警告|" + text.replace("<file>", path)});
     QVERIFY(runningWhileShown);
     QCOMPARE(boxParent, nullptr);
     QVERIFY(load->isEnabled());
     QVERIFY(!m_sim->markerWritten());
+    QCOMPARE(!m_sim->bootCommands().isEmpty(), ecuReached);
+    QCOMPARE(!m_sim->memoryWrites().isEmpty(), ecuReached);
     // Once the dialog's download is over, warnings go to the log again.
     QVERIFY(!DownloadWarning::setHandler({}));
 }

@@ -1997,10 +1997,6 @@ Correction [%]: %2</translation>
         <translation>%1 holds nothing to flash.</translation>
     </message>
     <message>
-        <source>Data at 0x%1 in %2 run past the end of the address space.</source>
-        <translation>Data at 0x%1 in %2 run past the end of the address space.</translation>
-    </message>
-    <message>
         <source>Record %1 (line %2) of %3</source>
         <translation>Record %1 (line %2) of %3</translation>
     </message>
@@ -2067,6 +2063,14 @@ Correction [%]: %2</translation>
     <message>
         <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
         <translation>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</source>
+        <translation>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</source>
+        <translation>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</translation>
     </message>
 </context>
 <context>

@@ -1997,10 +1997,6 @@
         <translation>В %1 нет данных для записи.</translation>
     </message>
     <message>
-        <source>Data at 0x%1 in %2 run past the end of the address space.</source>
-        <translation>Данные по адресу 0x%1 в %2 выходят за конец адресного пространства.</translation>
-    </message>
-    <message>
         <source>Record %1 (line %2) of %3</source>
         <translation>Запись %1 (строка %2) файла %3</translation>
     </message>
@@ -2067,6 +2063,14 @@
     <message>
         <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
         <translation>%1 заканчивается без завершающей записи (S7, S8 или S9); возможно, файл обрезан.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</source>
+        <translation>Данные по адресу 0x%1 в %2 заданы повторно; флеш-память не может принять байт дважды.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</source>
+        <translation>Данные по адресу 0x%1 в %2 лежат вне флеш-памяти приложения (от 0x%3 до 0x%4).</translation>
     </message>
 </context>
 <context>

@@ -1997,10 +1997,6 @@ Corrección [%]: %2</translation>
         <translation>%1 no contiene nada que grabar.</translation>
     </message>
     <message>
-        <source>Data at 0x%1 in %2 run past the end of the address space.</source>
-        <translation>Los datos en 0x%1 de %2 pasan del final del espacio de direcciones.</translation>
-    </message>
-    <message>
         <source>Record %1 (line %2) of %3</source>
         <translation>Registro %1 (línea %2) de %3</translation>
     </message>
@@ -2067,6 +2063,14 @@ Corrección [%]: %2</translation>
     <message>
         <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
         <translation>%1 termina sin registro de fin (S7, S8 o S9); puede estar incompleto.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</source>
+        <translation>Los datos en 0x%1 de %2 se dan por segunda vez; la flash no admite un byte dos veces.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</source>
+        <translation>Los datos en 0x%1 de %2 están fuera de la flash de la aplicación (de 0x%3 a 0x%4).</translation>
     </message>
 </context>
 <context>

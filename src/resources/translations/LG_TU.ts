@@ -1997,10 +1997,6 @@ Düzeltme [%]: %2</translation>
         <translation>%1 yazılacak veri içermiyor.</translation>
     </message>
     <message>
-        <source>Data at 0x%1 in %2 run past the end of the address space.</source>
-        <translation>%2 içinde 0x%1 adresindeki veri adres alanının sonunu aşıyor.</translation>
-    </message>
-    <message>
         <source>Record %1 (line %2) of %3</source>
         <translation>%3 dosyasının %1 kaydı (satır %2)</translation>
     </message>
@@ -2067,6 +2063,14 @@ Düzeltme [%]: %2</translation>
     <message>
         <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
         <translation>%1 sonlandırma kaydı (S7, S8 veya S9) olmadan bitiyor; kesik olabilir.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</source>
+        <translation>%2 içinde 0x%1 adresindeki veri ikinci kez veriliyor; flash bir baytı iki kez alamaz.</translation>
+    </message>
+    <message>
+        <source>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</source>
+        <translation>%2 içinde 0x%1 adresindeki veri uygulama flash alanının (0x%3 - 0x%4) dışında.</translation>
     </message>
 </context>
 <context>
