@@ -510,6 +510,9 @@ void TestScope::failedLoadLosesNothing_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing file") << "missing.sco" << QByteArray();
     QTest::newRow("not a recording") << "other.set" << QByteArray("U0FNUExFU0VU\n");
+    QTest::newRow("512 zero bytes") << "zeros.sco" << QByteArray(512, '\0');
+    QTest::newRow("recording after a zero byte") << "after-zero.sco"
+                                                 << QByteArray("\0Eng_EngCircleAver_Speed:850 852 \n", 34);
 }
 
 void TestScope::failedLoadLosesNothing()

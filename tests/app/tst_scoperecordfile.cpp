@@ -89,7 +89,12 @@ void TestScopeRecordFile::parseContent_data()
     QTest::newRow("as written") << QByteArray("Eng_EngCircleAver_Speed:850 852 849 \nMap_Pressure:0.35 0.36 0.34 \n")
                                 << "Eng_EngCircleAver_Speed=850,852,849;Map_Pressure=0.35,0.36,0.34" << false << false;
     QTest::newRow("empty file") << QByteArray() << "" << false << false;
-    QTest::newRow("only line ends") << QByteArray("\n\n") << "" << false << false;
+    // Without a recording line only an empty file is sound: zero bytes or line ends alone are damage.
+    QTest::newRow("only line ends") << QByteArray("\n\n") << "" << true << false;
+    QTest::newRow("512 zero bytes") << QByteArray(512, '\0') << "" << true << false;
+    QTest::newRow("recording line after a zero byte") << QByteArray("\0Gas_Temp:1 2 \n", 15) << "" << true << false;
+    QTest::newRow("line ends, a zero byte, a recording line") << QByteArray("\n\n\0Gas_Temp:1 \n", 15) << "" << true
+                                                              << false;
     QTest::newRow("line without colon skipped") << QByteArray("Gas_Temp 40 41\nCoolant_Temp:80 \n")
                                                 << "Coolant_Temp=80" << false << false;
     QTest::newRow("no recording line at all") << QByteArray("U0FNUExF\n") << "" << true << false;
