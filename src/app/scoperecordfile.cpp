@@ -1,7 +1,8 @@
 #include "scoperecordfile.h"
 
+#include "checkedsavefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
@@ -91,13 +92,7 @@ ScopeRecording ScopeRecordFile::read(const QString &fileName)
 
 QString ScopeRecordFile::write(const QString &fileName, const QVector<ScopeRecordLine> &lines)
 {
-    QSaveFile file(localPath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = format(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    return CheckedSaveFile::save(localPath(fileName), format(lines));
 }
 
 QString ScopeRecordFile::localPath(const QString &name)

@@ -1,5 +1,7 @@
 // The scope's recording file: its bytes, the reader's handling of damaged
-// content, real files written and read back, and file names given as URLs.
+// content, real files written and read back, saves that fail part-way, and
+// file names given as URLs.
+#include "limitedsaverun.h"
 #include "scoperecordfile.h"
 #include "testfiles.h"
 
@@ -175,6 +177,18 @@ void TestScopeRecordFile::readFailures()
 
 void TestScopeRecordFile::writeFailures()
 {
+    // A recording of about 12 KB that runs into a full disk (a file-size limit,
+    // in a process of its own) is reported and leaves the old file as it was.
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("limited")));
+    const QString old = m_folder.filePath(QStringLiteral("limited/old.sco"));
+    QVERIFY(writeFileBytes(old, "Gas_Temp:40 41 \n"));
+    const LimitedSaveResult cut = runLimitedSave(4096, {QStringLiteral("scope"), old, QStringLiteral("2000")});
+    QCOMPARE(cut.exitCode, int(LimitedSave::Refused));
+    QVERIFY2(cut.output.contains(QStringLiteral("File too large")), qPrintable(cut.output));
+    QCOMPARE(fileBytes(old), QByteArray("Gas_Temp:40 41 \n"));
+    QCOMPARE(QDir(m_folder.filePath(QStringLiteral("limited"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.sco")});
+
     const Lines lines{{"Gas_Temp", {1, 2}}};
     QVERIFY(!ScopeRecordFile::write(m_folder.filePath(QStringLiteral("gone/x.sco")), lines).isEmpty());
     QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("gone/x.sco"))));
