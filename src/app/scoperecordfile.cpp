@@ -1,7 +1,8 @@
 #include "scoperecordfile.h"
 
+#include "checkedsavefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
@@ -40,7 +41,6 @@ ScopeRecording ScopeRecordFile::parse(const QByteArray &bytes)
     ScopeRecording recording;
     const int nul = bytes.indexOf('\0');
     const QString text = QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
-    bool skippedContent = false;
     for (QString line : text.split(QLatin1Char(LineEnd))) {
         // A line end of CR LF (a file that passed through an editor elsewhere)
         // must not turn into one more sample.
@@ -48,10 +48,8 @@ ScopeRecording ScopeRecordFile::parse(const QByteArray &bytes)
             line.chop(1);
         const int colon = line.indexOf(QLatin1Char(NameEnd));
         recording.unendedLastLine = colon > 0;
-        if (colon <= 0) {
-            skippedContent = skippedContent || !line.isEmpty();
+        if (colon <= 0)
             continue;
-        }
         ScopeRecordLine parsed{line.left(colon), {}};
         // Only the part up to a second colon holds samples.
         const int end = line.indexOf(QLatin1Char(NameEnd), colon + 1);
@@ -62,7 +60,10 @@ ScopeRecording ScopeRecordFile::parse(const QByteArray &bytes)
         }
         recording.lines.append(parsed);
     }
-    if (recording.lines.isEmpty() && skippedContent)
+    // Only an empty file (what an empty selection saves) stands for no channel;
+    // other content with no recording line before its first zero byte (zero
+    // bytes or line ends only, say) is damage and must not empty the histories.
+    if (recording.lines.isEmpty() && !bytes.isEmpty())
         recording.error = QStringLiteral("no line of the form name:samples");
     return recording;
 }
@@ -91,13 +92,7 @@ ScopeRecording ScopeRecordFile::read(const QString &fileName)
 
 QString ScopeRecordFile::write(const QString &fileName, const QVector<ScopeRecordLine> &lines)
 {
-    QSaveFile file(localPath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = format(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    return CheckedSaveFile::save(localPath(fileName), format(lines));
 }
 
 QString ScopeRecordFile::localPath(const QString &name)

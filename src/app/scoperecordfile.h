@@ -33,7 +33,8 @@ public:
     static QByteArray format(const QVector<ScopeRecordLine> &lines);
     // The lines of the bytes up to the first zero byte. Lines with no name or no
     // colon are passed over; a sample that is not a finite number reads as 0.
-    // Content that holds no recording line at all is refused.
+    // Content that is not empty but has no recording line before its first zero
+    // byte is refused.
     static ScopeRecording parse(const QByteArray &bytes);
     // Reads the whole device, then parses it.
     static ScopeRecording read(QIODevice &device);

@@ -2,6 +2,7 @@
 
 #include "appfolder.h"
 #include "ccpcommandsink.h"
+#include "checkedsavefile.h"
 #include "ecuvariables.h"
 #include "namelists.h"
 #include "paramsetcodec.h"
@@ -9,7 +10,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -52,11 +52,10 @@ bool ParamSetFiles::saveParamSet(const QString &file)
         text += ParamSetCodec::formatLine(name, values);
     }
 
-    // Written beside the target and renamed over it only when complete, so a
-    // failed save never destroys the set that was there.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(ParamSetCodec::encode(text)) < 0 || !out.commit()) {
-        qDebug() << "saveParamSet:" << file << out.errorString();
+    // A failed save never destroys the set that was there.
+    const QString error = CheckedSaveFile::save(file, ParamSetCodec::encode(text));
+    if (!error.isEmpty()) {
+        qDebug() << "saveParamSet:" << file << error;
         return false;
     }
     return true;

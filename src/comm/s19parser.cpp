@@ -1,12 +1,12 @@
 #include "s19parser.h"
 
 #include "appfolder.h"
+#include "checkedsavefile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QtEndian>
 
@@ -128,28 +128,29 @@ bool S19Parser::openFirmware(QFile &firmware)
     return fail(tr("Cannot open the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
 }
 
-bool S19Parser::openWorkFile(QSaveFile &out)
+bool S19Parser::openWorkFile(CheckedSaveFile &out)
 {
     const QString folder = QFileInfo(workPath).absolutePath();
     if (!QDir().mkpath(folder))
         return failWorkFile(tr("the folder %1 cannot be created").arg(folder));
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open())
         return failWorkFile(out.errorString());
     return true;
 }
 
-bool S19Parser::finishWorkFile(QSaveFile &out, S19Block &pending)
+bool S19Parser::finishWorkFile(CheckedSaveFile &out, S19Block &pending)
 {
     writeBlock(out, pending);
     if (total == 0)
         return fail(tr("%1 holds nothing to flash.").arg(firmwarePath));
-    // Until the commit the old work file stays as it was.
+    // Until the commit the old work file stays as it was; a block that did not
+    // get onto the disk makes the commit fail.
     if (!out.commit())
         return failWorkFile(out.errorString());
     return true;
 }
 
-void S19Parser::writeBlock(QSaveFile &out, S19Block &pending)
+void S19Parser::writeBlock(CheckedSaveFile &out, S19Block &pending)
 {
     if (pending.length > 0) {
         out.write(hex8(pending.address) + "  " + hex8(pending.length) + "\r\n");
@@ -161,13 +162,13 @@ void S19Parser::writeBlock(QSaveFile &out, S19Block &pending)
     pending.data.clear();
 }
 
-void S19Parser::startBlock(QSaveFile &out, S19Block &pending, quint32 address)
+void S19Parser::startBlock(CheckedSaveFile &out, S19Block &pending, quint32 address)
 {
     writeBlock(out, pending);
     pending.address = address;
 }
 
-bool S19Parser::addData(QSaveFile &out, S19Block &pending, quint32 address, const QByteArray &bytes)
+bool S19Parser::addData(CheckedSaveFile &out, S19Block &pending, quint32 address, const QByteArray &bytes)
 {
     // The boot loader would refuse such a byte only after the erase.
     if (const auto refusal = flashCheck.take(address, quint32(bytes.size()))) {
@@ -197,7 +198,7 @@ bool S19Parser::addData(QSaveFile &out, S19Block &pending, quint32 address, cons
 bool S19Parser::parseS19()
 {
     QFile firmware(firmwarePath);
-    QSaveFile out(workPath);
+    CheckedSaveFile out(workPath);
     if (!openFirmware(firmware) || !openWorkFile(out))
         return false;
 
@@ -285,7 +286,7 @@ bool S19Parser::parseFw()
     if (!text.seek(0))
         return fail(tr("Cannot read back the temporary file: %1").arg(text.errorString()));
 
-    QSaveFile out(workPath);
+    CheckedSaveFile out(workPath);
     if (!openWorkFile(out))
         return false;
     S19Block pending;

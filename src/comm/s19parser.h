@@ -10,9 +10,9 @@
 
 #include <memory>
 
+class CheckedSaveFile;
 class QFile;
 class QIODevice;
-class QSaveFile;
 
 // A run of contiguous firmware bytes and where it goes in ECU memory.
 struct S19Block
@@ -70,11 +70,11 @@ private:
     bool fail(const QString &error);
     bool failWorkFile(const QString &reason);
     bool openFirmware(QFile &firmware);
-    bool openWorkFile(QSaveFile &out);
-    bool finishWorkFile(QSaveFile &out, S19Block &pending);
-    void writeBlock(QSaveFile &out, S19Block &pending);
-    void startBlock(QSaveFile &out, S19Block &pending, quint32 address);
-    bool addData(QSaveFile &out, S19Block &pending, quint32 address, const QByteArray &bytes);
+    bool openWorkFile(CheckedSaveFile &out);
+    bool finishWorkFile(CheckedSaveFile &out, S19Block &pending);
+    void writeBlock(CheckedSaveFile &out, S19Block &pending);
+    void startBlock(CheckedSaveFile &out, S19Block &pending, quint32 address);
+    bool addData(CheckedSaveFile &out, S19Block &pending, quint32 address, const QByteArray &bytes);
     bool readHeader(QIODevice &in, const QString &source, S19Block &block);
     bool readData(QIODevice &in, const QString &source, S19Block &block);
 

@@ -1,9 +1,11 @@
 // The live panel's parameter-set buttons against the simulated ECU: save under
-// the name typed, load into the ECU with its loading window and page refresh,
-// the factory restore after its question, and the loads that are refused.
+// the name typed, saves that fail (on a full disk too) with the old file kept,
+// load into the ECU with its loading window and page refresh, the factory
+// restore after its question, and the loads that are refused.
 #include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
+#include "filesizelimit.h"
 #include "loadingwindowwatch.h"
 #include "modalanswerer.h"
 #include "paramsetcodec.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QtTest>
@@ -43,6 +46,7 @@ private slots:
     void saveUnderTypedName();
     void saveCancelled();
     void failedSaveWarns();
+    void fullDiskSaveKeepsOldFile();
     void loadWritesAndRefreshes();
     void refusedLoadChangesNothing_data();
     void refusedLoadChangesNothing();
@@ -140,6 +144,29 @@ void TestParamSetCommands::failedSaveWarns()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, WaitMs);
     QVERIFY(boxes.boxes().first().startsWith(QStringLiteral("警告|")));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestParamSetCommands::fullDiskSaveKeepsOldFile()
+{
+    const QString path = m_fixture->filePath(QStringLiteral("kept.set"));
+    const QByteArray old = ParamSetCodec::encode("Eng_Speed_Max_C:4000\n");
+    QVERIFY(writeFileBytes(path, old));
+    // The file dialog first asks whether to replace the file.
+    ModalAnswerer boxes({QMessageBox::Yes, QMessageBox::Ok});
+    {
+        // A full disk, as a file-size limit below the set's size (some 10 KB).
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.isActive());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveParamSet: .*File too large"));
+        FileDialogAnswerer answerer(path);
+        QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+        QCOMPARE(answerer.dialogs().size(), 1);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 2, WaitMs);
+    QCOMPARE(boxes.boxes().at(1), QStringLiteral("警告|参数设定没有保存：%1").arg(path));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(m_fixture->folderPath()).entryList({QStringLiteral("kept.set*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("kept.set")});
 }
 
 void TestParamSetCommands::loadWritesAndRefreshes()

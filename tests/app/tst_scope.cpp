@@ -3,6 +3,7 @@
 // through the page's buttons and file dialogs.
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
+#include "filesizelimit.h"
 #include "modalanswerer.h"
 #include "mqtoolbutton.h"
 #include "testfiles.h"
@@ -67,6 +68,7 @@ private slots:
     void failedLoadLosesNothing_data();
     void failedLoadLosesNothing();
     void failedSaveWarns();
+    void fullDiskSaveKeepsOldFile();
 
 private:
     // The live panel's 27 channel buttons.
@@ -510,6 +512,9 @@ void TestScope::failedLoadLosesNothing_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing file") << "missing.sco" << QByteArray();
     QTest::newRow("not a recording") << "other.set" << QByteArray("U0FNUExFU0VU\n");
+    QTest::newRow("512 zero bytes") << "zeros.sco" << QByteArray(512, '\0');
+    QTest::newRow("recording after a zero byte") << "after-zero.sco"
+                                                 << QByteArray("\0Eng_EngCircleAver_Speed:850 852 \n", 34);
 }
 
 void TestScope::failedLoadLosesNothing()
@@ -548,6 +553,41 @@ void TestScope::failedSaveWarns()
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, WaitMs);
     QVERIFY(answerer.boxes().first().startsWith(QStringLiteral("警告|")));
     QVERIFY(!QFile::exists(target));
+}
+
+void TestScope::fullDiskSaveKeepsOldFile()
+{
+    // About 12 KB of recording, more than the disk takes below.
+    QByteArray recording = "Eng_EngCircleAver_Speed:";
+    for (int i = 0; i < 2000; ++i)
+        recording += "850.5 ";
+    recording += '\n';
+    QVERIFY(writeFileBytes(path(QStringLiteral("long.sco")), recording));
+    QVERIFY(click(Speed));
+    QVERIFY(load(path(QStringLiteral("long.sco"))));
+
+    const QString target = path(QStringLiteral("kept.sco"));
+    const QByteArray old = "Eng_EngCircleAver_Speed:850 \n";
+    QVERIFY(writeFileBytes(target, old));
+    // Each save first asks whether to replace the file, as the fitter sees it.
+    ModalAnswerer answerer({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Yes});
+    {
+        // A full disk, as a file-size limit below the recording's size.
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.isActive());
+        QVERIFY(save(target));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 2, WaitMs);
+    const QString warning = answerer.boxes().at(1);
+    QVERIFY2(warning.startsWith(QStringLiteral("警告|示波器记录没有保存：")), qPrintable(warning));
+    QCOMPARE(fileBytes(target), old);
+    QCOMPARE(QDir(m_fixture->folderPath()).entryList({QStringLiteral("kept.sco*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("kept.sco")});
+
+    // With room on the disk the same save goes through.
+    QVERIFY(save(target));
+    QCOMPARE(fileBytes(target), recording);
+    QCOMPARE(answerer.boxes().size(), 3);
 }
 
 QTEST_MAIN(TestScope)

@@ -1,5 +1,7 @@
 // The scope's recording file: its bytes, the reader's handling of damaged
-// content, real files written and read back, and file names given as URLs.
+// content, real files written and read back, saves that fail part-way, and
+// file names given as URLs.
+#include "limitedsaverun.h"
 #include "scoperecordfile.h"
 #include "testfiles.h"
 
@@ -89,7 +91,12 @@ void TestScopeRecordFile::parseContent_data()
     QTest::newRow("as written") << QByteArray("Eng_EngCircleAver_Speed:850 852 849 \nMap_Pressure:0.35 0.36 0.34 \n")
                                 << "Eng_EngCircleAver_Speed=850,852,849;Map_Pressure=0.35,0.36,0.34" << false << false;
     QTest::newRow("empty file") << QByteArray() << "" << false << false;
-    QTest::newRow("only line ends") << QByteArray("\n\n") << "" << false << false;
+    // Without a recording line only an empty file is sound: zero bytes or line ends alone are damage.
+    QTest::newRow("only line ends") << QByteArray("\n\n") << "" << true << false;
+    QTest::newRow("512 zero bytes") << QByteArray(512, '\0') << "" << true << false;
+    QTest::newRow("recording line after a zero byte") << QByteArray("\0Gas_Temp:1 2 \n", 15) << "" << true << false;
+    QTest::newRow("line ends, a zero byte, a recording line") << QByteArray("\n\n\0Gas_Temp:1 \n", 15) << "" << true
+                                                              << false;
     QTest::newRow("line without colon skipped") << QByteArray("Gas_Temp 40 41\nCoolant_Temp:80 \n")
                                                 << "Coolant_Temp=80" << false << false;
     QTest::newRow("no recording line at all") << QByteArray("U0FNUExF\n") << "" << true << false;
@@ -170,6 +177,18 @@ void TestScopeRecordFile::readFailures()
 
 void TestScopeRecordFile::writeFailures()
 {
+    // A recording of about 12 KB that runs into a full disk (a file-size limit,
+    // in a process of its own) is reported and leaves the old file as it was.
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("limited")));
+    const QString old = m_folder.filePath(QStringLiteral("limited/old.sco"));
+    QVERIFY(writeFileBytes(old, "Gas_Temp:40 41 \n"));
+    const LimitedSaveResult cut = runLimitedSave(4096, {QStringLiteral("scope"), old, QStringLiteral("2000")});
+    QCOMPARE(cut.exitCode, int(LimitedSave::Refused));
+    QVERIFY2(cut.output.contains(QStringLiteral("File too large")), qPrintable(cut.output));
+    QCOMPARE(fileBytes(old), QByteArray("Gas_Temp:40 41 \n"));
+    QCOMPARE(QDir(m_folder.filePath(QStringLiteral("limited"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.sco")});
+
     const Lines lines{{"Gas_Temp", {1, 2}}};
     QVERIFY(!ScopeRecordFile::write(m_folder.filePath(QStringLiteral("gone/x.sco")), lines).isEmpty());
     QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("gone/x.sco"))));

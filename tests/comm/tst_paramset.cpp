@@ -4,8 +4,10 @@
 #include "debuglog.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
+#include "limitedsaverun.h"
 #include "paramsetcodec.h"
 #include "runstatetestutil.h"
+#include "testfiles.h"
 #include "testports.h"
 
 #include <QFile>
@@ -154,6 +156,14 @@ void TestParamSet::failedSaveKeepsOldFile()
     putMirror(ccp, quint32(ccp.getVarAdr("Gas_Press_Set_C")), QByteArray::fromHex("05"));
     QVERIFY(ccp.saveParamSet(path));
     const QByteArray before = fileText(path);
+
+    // A save that runs into a full disk (a file-size limit below the set's size,
+    // in a process of its own) says so and leaves the old set byte for byte.
+    const QByteArray beforeBytes = fileBytes(path);
+    const LimitedSaveResult cut = runLimitedSave(4096, {QStringLiteral("paramset"), path});
+    QCOMPARE(cut.exitCode, int(LimitedSave::Refused));
+    QVERIFY2(cut.output.contains(QStringLiteral("File too large")), qPrintable(cut.output));
+    QCOMPARE(fileBytes(path), beforeBytes);
 
     // A target whose folder is gone cannot be written; a target that is a folder cannot be replaced.
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveParamSet:"));

@@ -1,5 +1,6 @@
 #include "appfolder.h"
 #include "ecucontract.h"
+#include "limitedsaverun.h"
 #include "s19parser.h"
 #include "srecordwriter.h"
 
@@ -146,6 +147,7 @@ private slots:
     void refusedLineQuotedShort_data();
     void refusedLineQuotedShort();
     void refusalKeepsGoodWorkFile();
+    void cutWorkFileKeepsGoodOne();
     void workFileNotWritable_data();
     void workFileNotWritable();
     void workFileBlocks_data();
@@ -706,6 +708,24 @@ void TestS19Parser::refusalKeepsGoodWorkFile()
     S19Block block;
     QVERIFY(!refused.nextBlock(block));
     QVERIFY(refused.hasError());
+}
+
+void TestS19Parser::cutWorkFileKeepsGoodOne()
+{
+    S19Parser good(writeFirmware("good.s19", s19File({SRecordWriter::record(1, 0x8000, pattern(16, 24))})));
+    QVERIFY2(!good.hasError(), qPrintable(good.errorString()));
+    const QByteArray goodText = readFile(workPath());
+
+    // A firmware whose work text (about 16 KB) does not fit a full disk, shown
+    // with a file-size limit in a process of its own.
+    const QString big = writeFirmware("big.s19", s19File(SRecordWriter::records(1, 0x10000, pattern(8192, 25), 64)));
+    const LimitedSaveResult cut = runLimitedSave(4096, {QStringLiteral("workfile"), m_dir->path(), big});
+    QCOMPARE(cut.exitCode, int(LimitedSave::Refused));
+    QVERIFY2(cut.output.contains(QStringLiteral("Cannot write the work file"))
+                 && cut.output.contains(QStringLiteral("File too large")),
+             qPrintable(cut.output));
+    QCOMPARE(readFile(workPath()), goodText);
+    QCOMPARE(QDir(m_dir->filePath("language")).entryList(QDir::Files | QDir::Hidden), QStringList{"lang.qml"});
 }
 
 void TestS19Parser::workFileNotWritable_data()

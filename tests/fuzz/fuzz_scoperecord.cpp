@@ -1,6 +1,6 @@
 // The scope recording reader on any bytes: a refusal has a reason and no lines;
-// what it reads holds finite samples only, and written out it reads back to the
-// same names and samples as written.
+// only empty input reads as no lines; what it reads holds finite samples only,
+// and written out it reads back to the same names and samples as written.
 #include "fuzzcheck.h"
 #include "scoperecordfile.h"
 
@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(recording.lines.isEmpty());
         return 0;
     }
+    // Only an empty file reads as no channel: anything else would empty the histories.
+    FUZZ_CHECK(size == 0 || !recording.lines.isEmpty());
     for (const ScopeRecordLine &line : recording.lines) {
         FUZZ_CHECK(!line.name.isEmpty());
         for (double sample : line.samples)
