@@ -1900,6 +1900,12 @@ Correction [%]: %2</translation>
         <source>清除速度</source>
         <translation>Clearing speed</translation>
     </message>
+    <message>
+        <source>无法打开帮助文件夹：
+%1</source>
+        <translation>The help folder could not be opened:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

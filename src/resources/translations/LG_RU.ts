@@ -1900,6 +1900,12 @@
         <source>清除速度</source>
         <translation>Скорость сброса</translation>
     </message>
+    <message>
+        <source>无法打开帮助文件夹：
+%1</source>
+        <translation>Не удалось открыть папку справки:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

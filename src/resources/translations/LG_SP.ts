@@ -1900,6 +1900,12 @@ Corrección [%]: %2</translation>
         <source>清除速度</source>
         <translation>Velocidad de borrado</translation>
     </message>
+    <message>
+        <source>无法打开帮助文件夹：
+%1</source>
+        <translation>No se pudo abrir la carpeta de ayuda:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -1900,6 +1900,12 @@ Düzeltme [%]: %2</translation>
         <source>清除速度</source>
         <translation>Silme hızı</translation>
     </message>
+    <message>
+        <source>无法打开帮助文件夹：
+%1</source>
+        <translation>Yardım klasörü açılamadı:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
