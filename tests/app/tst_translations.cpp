@@ -94,6 +94,8 @@ private slots:
     void everyTextFinished();
     void formatsKept_data();
     void formatsKept();
+    void westernPunctuation_data();
+    void westernPunctuation();
     void builtFilesHoldEveryTranslation_data();
     void builtFilesHoldEveryTranslation();
     void downloadSuccessReadsAlike_data();
@@ -168,16 +170,40 @@ void TestTranslations::formatsKept()
         bool numbersCarried = true;
         for (const QString &part : wanted)
             numbersCarried &= got.removeOne(part);
-        // The full-width colon carries its own space: its translation ends in ":", with or without a blank.
+        // The full-width colon and bracket carry their own space: the translation ends in ":" or opens
+        // with "(", with or without a blank.
         const bool colonEnd = s.endsWith(QChar(0xFF1A));
+        const bool bracketStart = s.startsWith(QChar(0xFF08));
         const bool blanksKept = s.isEmpty() == t.isEmpty()
             && (s.isEmpty()
-                || (s.front().isSpace() == t.front().isSpace()
+                || ((bracketStart ? t.trimmed().startsWith('(') : s.front().isSpace() == t.front().isSpace())
                     && (colonEnd ? t.trimmed().endsWith(':') : s.back().isSpace() == t.back().isSpace())));
         if (placeholders(s) != placeholders(t) || !numbersCarried || !blanksKept)
             changed << where(message);
     }
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1.ts:\n  %2").arg(code, changed.join("\n  "))));
+}
+
+void TestTranslations::westernPunctuation_data()
+{
+    everyTextFinished_data();
+}
+
+// The Chinese source's full-width brackets become ASCII ones, and words stand one blank apart.
+void TestTranslations::westernPunctuation()
+{
+    QFETCH(QString, code);
+    QList<TsMessage> messages;
+    QString error;
+    QVERIFY2(readTs(committedTs(code), messages, error), qPrintable(error));
+
+    QStringList wrong;
+    for (const TsMessage &message : messages) {
+        const QString &t = message.translation;
+        if (t.contains(QChar(0xFF08)) || t.contains(QChar(0xFF09)) || t.trimmed().contains(QLatin1String("  ")))
+            wrong << where(message);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1.ts:\n  %2").arg(code, wrong.join("\n  "))));
 }
 
 void TestTranslations::builtFilesHoldEveryTranslation_data()
