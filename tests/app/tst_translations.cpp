@@ -1,6 +1,8 @@
-// The four translations: every text of the program translated, formats kept, the .qm files and the help folder built.
+// The four translations: every text of the program translated, formats and western punctuation kept, the .qm
+// files, the help folder and the userdata folder built beside the program.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -101,6 +103,7 @@ private slots:
     void downloadSuccessReadsAlike_data();
     void downloadSuccessReadsAlike();
     void helpFolderPlaced();
+    void userdataFolderPlaced();
 
 private:
     QTemporaryDir m_updated;
@@ -263,6 +266,13 @@ void TestTranslations::helpFolderPlaced()
         QVERIFY(text.size() > 1000);
         QCOMPARE(text, source.readAll());
     }
+}
+
+// The load and save dialogs start in userdata beside the program (the fitter's files may be in it by now).
+void TestTranslations::userdataFolderPlaced()
+{
+    const QFileInfo userdata(QStringLiteral(GAVRO_PROGRAM_DIR "/userdata"));
+    QVERIFY2(userdata.isDir(), qPrintable(userdata.filePath()));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
