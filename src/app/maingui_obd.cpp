@@ -3,11 +3,11 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
+#include "quietly.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -19,18 +19,6 @@ constexpr int CodeWidth = 120;
 // Automatic-clearing modes that offer extra settings.
 constexpr int AutoClearFaults = 1;
 constexpr int ForcedLiveClearing = 3;
-
-void selectQuietly(QComboBox *box, int index)
-{
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
-}
-
-void setShown(const QList<QWidget *> &widgets, bool shown)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(shown);
-}
 } // namespace
 
 void MainGUI::m_OBDUpdateTimerTo()
