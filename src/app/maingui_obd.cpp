@@ -15,7 +15,6 @@ namespace {
 constexpr int ObdPositions = 12;
 constexpr int ObdFaultType = 1;
 constexpr int ObdClearTicks = 60;
-constexpr int CodeWidth = 120;
 // Automatic-clearing modes that offer extra settings.
 constexpr int AutoClearFaults = 1;
 constexpr int ForcedLiveClearing = 3;
@@ -26,7 +25,6 @@ void MainGUI::m_OBDUpdateTimerTo()
     m_ccp->addPollingOneVar(QStringLiteral("obdDiagnosis"));
     QTableWidget *table = ui->m_OilDiagnosis_Tab;
     table->clearContents();
-    table->setColumnWidth(0, CodeWidth);
     int row = 0;
     for (int position = 0; position < ObdPositions && row < table->rowCount(); ++position) {
         QString code;
