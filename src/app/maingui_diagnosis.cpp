@@ -22,7 +22,6 @@ constexpr int ListedFaults = 20;
 constexpr int GasClearTicks = 20;
 constexpr int StoredFaultType = 0;
 constexpr int CurrentFaultType = 2;
-constexpr int DescriptionWidth = 350;
 } // namespace
 
 void MainGUI::setupFaultTables()
@@ -33,11 +32,17 @@ void MainGUI::setupFaultTables()
     // The snapshot cells are filled but not shown.
     for (int column = FaultListRow::FirstSnapshotColumn; column < ui->m_GasDiagnosis_Tab->columnCount(); ++column)
         ui->m_GasDiagnosis_Tab->hideColumn(column);
-    // The form's minimum section size is wider than the code and description
-    // widths the pages set, which pushes the descriptions out of view on a
-    // smaller screen; the style's own minimum lets those widths hold.
-    for (QTableWidget *table : {ui->m_GasDiagnosis_Tab, ui->m_OilDiagnosis_Tab})
-        table->horizontalHeader()->setMinimumSectionSize(-1);
+    // The code column as narrow as its codes and header allow, the description
+    // the rest of the table, so the texts stay in view on a small screen; a
+    // text that still does not fit wraps, and its row grows to hold it. The
+    // form's minimum section size would hold every column at 400 pixels.
+    for (QTableWidget *table : {ui->m_GasDiagnosis_Tab, ui->m_OilDiagnosis_Tab}) {
+        QHeaderView *header = table->horizontalHeader();
+        header->setMinimumSectionSize(-1);
+        header->setSectionResizeMode(FaultListRow::CodeColumn, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(FaultListRow::DescriptionColumn, QHeaderView::Stretch);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     QFont font = ui->m_GasDiagnosis_Tab->horizontalHeader()->font();
     font.setPointSize(10);
     ui->m_GasDiagnosis_Tab->horizontalHeader()->setFont(font);
@@ -81,7 +86,6 @@ void MainGUI::refreshGasFaultList()
                 const QStringList cells = FaultListRow::read(*m_ccp, set, position, code, description).cells();
                 for (int column = 0; column < cells.size(); ++column)
                     setFaultCell(table, row, column, cells.at(column), true);
-                table->setColumnWidth(FaultListRow::DescriptionColumn, DescriptionWidth);
             }
             ++row;
         }

@@ -3,11 +3,11 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
+#include "quietly.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -15,22 +15,9 @@ namespace {
 constexpr int ObdPositions = 12;
 constexpr int ObdFaultType = 1;
 constexpr int ObdClearTicks = 60;
-constexpr int CodeWidth = 120;
 // Automatic-clearing modes that offer extra settings.
 constexpr int AutoClearFaults = 1;
 constexpr int ForcedLiveClearing = 3;
-
-void selectQuietly(QComboBox *box, int index)
-{
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
-}
-
-void setShown(const QList<QWidget *> &widgets, bool shown)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(shown);
-}
 } // namespace
 
 void MainGUI::m_OBDUpdateTimerTo()
@@ -38,7 +25,6 @@ void MainGUI::m_OBDUpdateTimerTo()
     m_ccp->addPollingOneVar(QStringLiteral("obdDiagnosis"));
     QTableWidget *table = ui->m_OilDiagnosis_Tab;
     table->clearContents();
-    table->setColumnWidth(0, CodeWidth);
     int row = 0;
     for (int position = 0; position < ObdPositions && row < table->rowCount(); ++position) {
         QString code;

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -168,7 +169,13 @@ void MainGUI::l_Update_btn_clicked()
 
 void MainGUI::doc_actionLabel()
 {
-    m_ccp->openDir(QStringLiteral("helpDoc"));
+    const QString folder = QStringLiteral("helpDoc");
+    // Without a desktop opener (xdg-open) nothing would happen at all.
+    if (!m_ccp->openDir(folder)) {
+        QMessageBox::warning(this, tr("提示"),
+                             tr("无法打开帮助文件夹：\n%1")
+                                 .arg(QDir::toNativeSeparators(m_ccp->getAppPath() + QLatin1Char('/') + folder)));
+    }
 }
 
 void MainGUI::test_actionLabel()

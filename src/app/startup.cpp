@@ -3,6 +3,7 @@
 #include "appfolder.h"
 #include "ccpagreement.h"
 #include "maingui.h"
+#include "qttranslation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,8 +52,11 @@ void Startup::prepare()
     const QSettings settings(languageFolder + QStringLiteral("/lang.ini"), QSettings::IniFormat);
     m_languageCode = settings.value(QStringLiteral("LANGUAGE/lang")).toString();
     // Without a file that loads, the texts stay in their Chinese source form.
-    m_translator.load(QStringLiteral("%1/language/%2/%2.qm").arg(appDir, m_languageCode));
+    const bool translated = m_translator.load(QStringLiteral("%1/language/%2/%2.qm").arg(appDir, m_languageCode));
     QCoreApplication::installTranslator(&m_translator);
+    // Qt's own texts (file dialogs, standard buttons) speak the language the program's texts came in.
+    if (QtTranslation::load(&m_qtTranslator, translated ? m_languageCode : QString()))
+        QCoreApplication::installTranslator(&m_qtTranslator);
 }
 
 void Startup::showSplash()

@@ -32,7 +32,7 @@ public:
     QString languageCode() const { return m_languageCode; }
 
 private:
-    // Plug-in paths, the language folder and the translation it names.
+    // Plug-in paths, the language folder, the translation it names and Qt's own for that language.
     void prepare();
     void showSplash();
     static void waitForLink(const MainGUI &window);
@@ -41,6 +41,7 @@ private:
 
     QString m_languageCode;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     QRect m_workArea;
     std::unique_ptr<QSplashScreen> m_splash;
 };

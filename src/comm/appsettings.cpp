@@ -64,8 +64,8 @@ void AppSettings::applyDatalineType(DataProcess *link) const
         link->setBaud(DataProcess::FallbackBaud);
 }
 
-void AppSettings::openDir(const QString &dirname) const
+bool AppSettings::openDir(const QString &dirname) const
 {
     // The path goes to the file manager as one argument, never through a shell.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {AppFolder::filePath(dirname)});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {AppFolder::filePath(dirname)});
 }

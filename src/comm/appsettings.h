@@ -19,7 +19,8 @@ public:
     bool setDatalineType(const QString &strDatalineType);
     // The link's baud for the configured data-line type; an unknown type changes nothing.
     void applyDatalineType(DataProcess *link) const;
-    void openDir(const QString &dirname) const;
+    // False when the desktop's opener could not be started.
+    bool openDir(const QString &dirname) const;
 
 private:
     QString readSetting(const QString &file, const QString &key) const;

@@ -155,7 +155,7 @@ QString CCPAgreement::getLanguage() { return m_settings->getLanguage(); }
 bool CCPAgreement::setLanguage(QString strLanguage) { return m_settings->setLanguage(strLanguage); }
 QString CCPAgreement::getDatalineType() { return m_settings->getDatalineType(); }
 bool CCPAgreement::setDatalineType(QString strDatalineType) { return m_settings->setDatalineType(strDatalineType); }
-void CCPAgreement::openDir(QString dirname) { m_settings->openDir(dirname); }
+bool CCPAgreement::openDir(QString dirname) { return m_settings->openDir(dirname); }
 
 bool CCPAgreement::setDatalineBaude(int mBaude)
 {

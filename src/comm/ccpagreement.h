@@ -107,7 +107,7 @@ public:
     Q_INVOKABLE bool setDatalineBaude(int mBaude);
     Q_INVOKABLE void againConnectDev();
     Q_INVOKABLE int getOSVersion();
-    Q_INVOKABLE void openDir(QString dirname);
+    Q_INVOKABLE bool openDir(QString dirname);
     void setupDaq();
     bool configDaq(QList<quint32> addrs);
     // Number of the last ODT that n DAQ bytes fill, seven to an ODT.

@@ -178,10 +178,6 @@ void TestGasFaultPage::faultList()
     setFaults(FaultMemorySim::Current, current);
     refreshShown();
     QCOMPARE(listedRows(), rows);
-    // The description column keeps the width the refresh gives it, so the texts
-    // stay in view on a small screen as well.
-    if (!rows.isEmpty())
-        QCOMPARE(m_table->columnWidth(1), 350);
 }
 
 void TestGasFaultPage::snapshotCells_data()

@@ -1,15 +1,17 @@
-// Start-up in each menu language: the built translation on the tab bars, menus and pages, and the fault texts.
+// Start-up in each menu language: the built translation on the tab bars, menus and pages, the fault texts, and
+// Qt's own translation of the same language on the standard buttons and the file dialog.
 #include "ccpagreement.h"
 #include "ccptestutil.h"
 #include "jsonreader.h"
+#include "modalanswerer.h"
 #include "startup.h"
 #include "tabbarform.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +24,8 @@ class TestLanguages : public QObject
 private slots:
     void startUpInLanguage_data();
     void startUpInLanguage();
+    void qtOwnTexts_data();
+    void qtOwnTexts();
 };
 
 namespace {
@@ -104,9 +108,7 @@ void TestLanguages::startUpInLanguage()
     WindowFixture fixture;
     QVERIFY(fixture.isReady());
     QVERIFY(fixture.setLanguageCode(code));
-    const QString relative = QStringLiteral("language/%1/%1.qm").arg(code);
-    QVERIFY(QDir(fixture.folderPath()).mkpath("language/" + code));
-    QVERIFY(QFile::copy(QStringLiteral(GAVRO_PROGRAM_DIR "/") + relative, fixture.filePath(relative)));
+    QVERIFY(fixture.copyTranslation(code, GAVRO_PROGRAM_DIR));
 
     MainGUI &window = fixture.startUp();
     QCOMPARE(fixture.startup()->languageCode(), code);
@@ -136,6 +138,65 @@ void TestLanguages::startUpInLanguage()
     QCOMPARE(faultText(*window.ccp(), 2, 0x01), gasFault);
     QCOMPARE(faultText(*window.ccp(), 1, 0x0001), QStringLiteral("Fuel Volume Regulator Control Circuit/Open"));
     QCOMPARE(faultText(*window.ccp(), 1, 0x9999), unknownObdFault);
+}
+
+void TestLanguages::qtOwnTexts_data()
+{
+    QTest::addColumn<QString>("code"); // empty: no lang.ini
+    QTest::addColumn<bool>("translated"); // the program's translation is beside it
+    QTest::addColumn<QStringList>("buttons"); // Yes, No of a question
+    QTest::addColumn<QStringList>("fileDialog"); // "Look in", "File name", Cancel
+
+    const QStringList chineseButtons{"是(&Y)", "否(&N)"};
+    const QStringList chineseDialog{"查找范围：", "文件名称(&N)：", "取消"};
+    QTest::newRow("Chinese") << QString() << false << chineseButtons << chineseDialog;
+    QTest::newRow("English") << "LG_EN" << true << QStringList{"&Yes", "&No"}
+                             << QStringList{"Look in:", "File &name:", "Cancel"};
+    QTest::newRow("Russian") << "LG_RU" << true << QStringList{"&Да", "&Нет"}
+                             << QStringList{"Перейти к:", "&Имя файла:", "Отмена"};
+    QTest::newRow("Spanish") << "LG_SP" << true << QStringList{"&Sí", "&No"}
+                             << QStringList{"Ver en:", "&Nombre de fichero:", "Cancelar"};
+    QTest::newRow("Turkish") << "LG_TU" << true << QStringList{"&Evet", "&Hayır"}
+                             << QStringList{"Arama konumu:", "Dosya a&dı:", "İptal"};
+    // The program's texts stay Chinese, and Qt's with them.
+    QTest::newRow("Russian without its translation") << "LG_RU" << false << chineseButtons << chineseDialog;
+}
+
+// The factory restore's question and the parameter-set load dialog, opened with clicks.
+void TestLanguages::qtOwnTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, translated);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, fileDialog);
+
+    WindowFixture fixture;
+    QVERIFY(fixture.isReady());
+    if (!code.isEmpty())
+        QVERIFY(fixture.setLanguageCode(code));
+    if (translated)
+        QVERIFY(fixture.copyTranslation(code, GAVRO_PROGRAM_DIR));
+    fixture.startUp();
+
+    QStringList shown;
+    ModalAnswerer answerer(QMessageBox::No);
+    answerer.setBeforeAnswer([&shown] {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        shown << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+    });
+    QTest::mouseClick(fixture.find<QPushButton>("l_FactoryParameter_btn"), Qt::LeftButton);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(shown, buttons);
+
+    QTest::mouseClick(fixture.find<QPushButton>("l_LoadParameter_btn"), Qt::LeftButton);
+    auto *dialog = fixture.window()->findChild<QFileDialog *>("m_setDialog");
+    QTRY_VERIFY(dialog->isVisible());
+    const auto *buttonBox = dialog->findChild<QDialogButtonBox *>("buttonBox");
+    QCOMPARE(QStringList({dialog->findChild<QLabel *>("lookInLabel")->text(),
+                          dialog->findChild<QLabel *>("fileNameLabel")->text(),
+                          buttonBox->button(QDialogButtonBox::Cancel)->text()}),
+             fileDialog);
+    dialog->reject();
 }
 
 QTEST_MAIN(TestLanguages)

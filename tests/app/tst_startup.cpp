@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QSplashScreen>
 #include <QTimer>
@@ -57,11 +56,8 @@ void TestStartup::language()
     } else {
         QVERIFY(fixture.setLanguageCode(code));
     }
-    if (translationFile) {
-        const QString built = QCoreApplication::applicationDirPath() + "/language/LG_EN/LG_EN.qm";
-        QVERIFY(QDir(fixture.folderPath()).mkpath("language/LG_EN"));
-        QVERIFY(QFile::copy(built, fixture.filePath("language/LG_EN/LG_EN.qm")));
-    }
+    if (translationFile)
+        QVERIFY(fixture.copyTranslation("LG_EN", QCoreApplication::applicationDirPath()));
 
     MainGUI &window = fixture.startUp();
     QCOMPARE(tabTexts(fixture.tabBar("m_mainTabBar")).value(0), firstTab);

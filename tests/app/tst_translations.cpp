@@ -1,6 +1,8 @@
-// The four translations: every text of the program translated, formats kept, the .qm files and the help folder built.
+// The four translations: every text of the program translated, formats and western punctuation kept, the .qm
+// files, the help folder and the userdata folder built beside the program.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,11 +96,14 @@ private slots:
     void everyTextFinished();
     void formatsKept_data();
     void formatsKept();
+    void westernPunctuation_data();
+    void westernPunctuation();
     void builtFilesHoldEveryTranslation_data();
     void builtFilesHoldEveryTranslation();
     void downloadSuccessReadsAlike_data();
     void downloadSuccessReadsAlike();
     void helpFolderPlaced();
+    void userdataFolderPlaced();
 
 private:
     QTemporaryDir m_updated;
@@ -168,16 +173,40 @@ void TestTranslations::formatsKept()
         bool numbersCarried = true;
         for (const QString &part : wanted)
             numbersCarried &= got.removeOne(part);
-        // The full-width colon carries its own space: its translation ends in ":", with or without a blank.
+        // The full-width colon and bracket carry their own space: the translation ends in ":" or opens
+        // with "(", with or without a blank.
         const bool colonEnd = s.endsWith(QChar(0xFF1A));
+        const bool bracketStart = s.startsWith(QChar(0xFF08));
         const bool blanksKept = s.isEmpty() == t.isEmpty()
             && (s.isEmpty()
-                || (s.front().isSpace() == t.front().isSpace()
+                || ((bracketStart ? t.trimmed().startsWith('(') : s.front().isSpace() == t.front().isSpace())
                     && (colonEnd ? t.trimmed().endsWith(':') : s.back().isSpace() == t.back().isSpace())));
         if (placeholders(s) != placeholders(t) || !numbersCarried || !blanksKept)
             changed << where(message);
     }
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1.ts:\n  %2").arg(code, changed.join("\n  "))));
+}
+
+void TestTranslations::westernPunctuation_data()
+{
+    everyTextFinished_data();
+}
+
+// The Chinese source's full-width brackets become ASCII ones, and words stand one blank apart.
+void TestTranslations::westernPunctuation()
+{
+    QFETCH(QString, code);
+    QList<TsMessage> messages;
+    QString error;
+    QVERIFY2(readTs(committedTs(code), messages, error), qPrintable(error));
+
+    QStringList wrong;
+    for (const TsMessage &message : messages) {
+        const QString &t = message.translation;
+        if (t.contains(QChar(0xFF08)) || t.contains(QChar(0xFF09)) || t.trimmed().contains(QLatin1String("  ")))
+            wrong << where(message);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1.ts:\n  %2").arg(code, wrong.join("\n  "))));
 }
 
 void TestTranslations::builtFilesHoldEveryTranslation_data()
@@ -237,6 +266,13 @@ void TestTranslations::helpFolderPlaced()
         QVERIFY(text.size() > 1000);
         QCOMPARE(text, source.readAll());
     }
+}
+
+// The load and save dialogs start in userdata beside the program (the fitter's files may be in it by now).
+void TestTranslations::userdataFolderPlaced()
+{
+    const QFileInfo userdata(QStringLiteral(GAVRO_PROGRAM_DIR "/userdata"));
+    QVERIFY2(userdata.isDir(), qPrintable(userdata.filePath()));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -32,6 +32,7 @@ private slots:
     void switchLanguage();
     void languageNotWritten();
     void helpOpensTheFolder();
+    void helpWithoutOpener();
     void upgradeOpensADialog();
     void entriesNotOffered();
     void unofferedEntriesOffline();
@@ -75,6 +76,26 @@ std::unique_ptr<WindowFixture> windowWithLanguage(const QString &code)
         return nullptr;
     fixture->build();
     return fixture;
+}
+
+// Chosen with the mouse from the menu that the title-bar button opens; false if the menu did not come up.
+bool clickHelpEntry(const WindowFixture &fixture)
+{
+    QMenu *menu = fixture.menu("m_titleMenu");
+    bool clicked = false;
+    // Runs inside the menu's own event loop, which the press starts.
+    QTimer click;
+    click.setSingleShot(true);
+    QObject::connect(&click, &QTimer::timeout, [&] {
+        if (!waitUntil([&] { return QApplication::activePopupWidget() == menu; }, 5000))
+            return;
+        clicked = true;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(fixture.action("m_helpAction")).center());
+    });
+    click.start(50);
+    QTest::mousePress(fixture.find<QToolButton>("mainGUImenu"), Qt::LeftButton);
+    return clicked;
 }
 
 QWidget *shownTopLevel(const char *className)
@@ -182,7 +203,7 @@ void TestWindowMenus::languageNotWritten()
     QCOMPARE(tickedEntry(menu), -1);
 }
 
-// Chosen with the mouse from the menu that the title-bar button opens.
+// Chosen with the mouse, the entry hands the folder to the desktop's opener.
 void TestWindowMenus::helpOpensTheFolder()
 {
     WindowFixture fixture;
@@ -201,22 +222,34 @@ void TestWindowMenus::helpOpensTheFolder()
 
     fixture.build();
     QVERIFY(fixture.show());
-    QMenu *menu = fixture.menu("m_titleMenu");
-    bool clicked = false;
-    QTimer::singleShot(50, [&] {
-        QVERIFY(waitUntil([&] { return QApplication::activePopupWidget() == menu; }, 5000));
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(fixture.action("m_helpAction")).center());
-        clicked = true;
-    });
-    QTest::mousePress(fixture.find<QToolButton>("mainGUImenu"), Qt::LeftButton);
+    ModalAnswerer answerer;
+    const bool clicked = clickHelpEntry(fixture);
     const bool done = waitUntil([&] { return QFile::exists(opened); }, 10000);
     qputenv("PATH", path);
     QVERIFY(clicked);
     QVERIFY(done);
+    QCOMPARE(answerer.boxes(), QStringList());
     QFile result(opened);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(result.readAll()).trimmed(), QStringLiteral("1:%1/helpDoc").arg(fixture.folderPath()));
+}
+
+// With no opener to start the fitter is told which folder holds the guide.
+void TestWindowMenus::helpWithoutOpener()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QString emptyBin = fixture.filePath("bin");
+    QVERIFY(QDir().mkpath(emptyBin));
+    fixture.build();
+    QVERIFY(fixture.show());
+    ModalAnswerer answerer;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", emptyBin.toLocal8Bit());
+    const bool clicked = clickHelpEntry(fixture);
+    qputenv("PATH", path);
+    QVERIFY(clicked);
+    QCOMPARE(answerer.boxes(), QStringList({QStringLiteral("提示|无法打开帮助文件夹：\n%1/helpDoc").arg(fixture.folderPath())}));
 }
 
 // A new dialog each time, gone once closed.

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSettings>
@@ -81,6 +82,13 @@ bool WindowFixture::setLanguageCode(const QString &code)
     settings.setValue(QStringLiteral("LANGUAGE/lang"), code);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+bool WindowFixture::copyTranslation(const QString &code, const QString &programDir)
+{
+    const QString relative = QStringLiteral("language/%1/%1.qm").arg(code);
+    return QDir(folderPath()).mkpath(QStringLiteral("language/") + code)
+           && QFile::copy(programDir + QLatin1Char('/') + relative, filePath(relative));
 }
 
 MainGUI &WindowFixture::build()

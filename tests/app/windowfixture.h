@@ -45,6 +45,8 @@ public:
     QString filePath(const QString &relative) const { return m_folder.filePath(relative); }
     // Writes language/lang.ini with LANGUAGE/lang = code.
     bool setLanguageCode(const QString &code);
+    // Copies language/<code>/<code>.qm, as the build placed it beside the program in programDir.
+    bool copyTranslation(const QString &code, const QString &programDir);
 
     // The window as the constructor leaves it, not shown.
     MainGUI &build();

@@ -23,6 +23,7 @@ private slots:
     void unwritableFolderReportsFailure();
     void appPathHasNoTrailingSlash();
     void openDirPassesPathAsOneArgument();
+    void openDirWithoutOpener();
 
 private:
     QTemporaryDir *m_folder = nullptr;
@@ -117,15 +118,29 @@ void TestSettings::openDirPassesPathAsOneArgument()
     QVERIFY(QDir().mkpath(appFolder));
     AppFolder::setPath(appFolder);
     CCPAgreement ccp;
-    ccp.openDir("helpDoc");
+    const bool reported = ccp.openDir("helpDoc");
     const bool started = waitUntil([&] { return QFile::exists(record); }, 5000);
     qputenv("PATH", oldPath);
+    QVERIFY(reported);
     QVERIFY(started);
 
     QFile result(record);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(result.readAll()), QStringLiteral("1|%1/helpDoc|").arg(appFolder));
     QVERIFY(!QFile::exists(QDir::current().filePath("pwned")));
+}
+
+// The window tells the fitter when no opener could be started.
+void TestSettings::openDirWithoutOpener()
+{
+    const QString emptyBin = m_folder->filePath("empty-bin");
+    QVERIFY(QDir().mkpath(emptyBin));
+    CCPAgreement ccp;
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", emptyBin.toLocal8Bit());
+    const bool reported = ccp.openDir("helpDoc");
+    qputenv("PATH", oldPath);
+    QVERIFY(!reported);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

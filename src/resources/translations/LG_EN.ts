@@ -688,15 +688,15 @@
     </message>
     <message>
         <source>4  bar</source>
-        <translation>4  bar</translation>
+        <translation>4 bar</translation>
     </message>
     <message>
         <source>4.5bar</source>
-        <translation>4.5bar</translation>
+        <translation>4.5 bar</translation>
     </message>
     <message>
         <source>6  bar</source>
-        <translation>6  bar</translation>
+        <translation>6 bar</translation>
     </message>
     <message>
         <source>歧管压力传感器类型</source>
@@ -1802,7 +1802,7 @@ Correction [%]: %2</translation>
     </message>
     <message>
         <source>（历史故障）</source>
-        <translation>（stored）</translation>
+        <translation> (stored)</translation>
     </message>
     <message>
         <source>请确定发动机转速是否在处于怠速！</source>
@@ -1899,6 +1899,12 @@ Correction [%]: %2</translation>
     <message>
         <source>清除速度</source>
         <translation>Clearing speed</translation>
+    </message>
+    <message>
+        <source>无法打开帮助文件夹：
+%1</source>
+        <translation>The help folder could not be opened:
+%1</translation>
     </message>
 </context>
 <context>

@@ -688,15 +688,15 @@
     </message>
     <message>
         <source>4  bar</source>
-        <translation>4  bar</translation>
+        <translation>4 bar</translation>
     </message>
     <message>
         <source>4.5bar</source>
-        <translation>4.5bar</translation>
+        <translation>4.5 bar</translation>
     </message>
     <message>
         <source>6  bar</source>
-        <translation>6  bar</translation>
+        <translation>6 bar</translation>
     </message>
     <message>
         <source>歧管压力传感器类型</source>
@@ -1802,7 +1802,7 @@
     </message>
     <message>
         <source>（历史故障）</source>
-        <translation>（в памяти）</translation>
+        <translation> (в памяти)</translation>
     </message>
     <message>
         <source>请确定发动机转速是否在处于怠速！</source>
@@ -1899,6 +1899,12 @@
     <message>
         <source>清除速度</source>
         <translation>Скорость сброса</translation>
+    </message>
+    <message>
+        <source>无法打开帮助文件夹：
+%1</source>
+        <translation>Не удалось открыть папку справки:
+%1</translation>
     </message>
 </context>
 <context>
