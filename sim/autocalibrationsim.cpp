@@ -41,6 +41,12 @@ void AutoCalibrationSim::setResultGain(quint8 gain)
     m_gain = gain;
 }
 
+void AutoCalibrationSim::setKeepsProgress(bool on)
+{
+    m_keepsProgress = on;
+    m_ownProgress = m_ecu->variable(Progress);
+}
+
 bool AutoCalibrationSim::isRunning() const
 {
     return m_running;
@@ -48,19 +54,23 @@ bool AutoCalibrationSim::isRunning() const
 
 // A finished or faulted run stays on until the flag goes back to 0, so other writes
 // meanwhile start nothing anew.
-void AutoCalibrationSim::takeWrite()
+void AutoCalibrationSim::takeWrite(quint32 address, const QByteArray &bytes)
 {
     const quint32 flag = m_ecu->variable(StartFlag);
     if (flag == 1 && !m_running)
         start();
     else if (flag == 0 && m_running)
         stop();
+    const qint64 progressAt = qint64(m_ecu->variableAddress(Progress)) - qint64(address);
+    if (m_keepsProgress && progressAt >= 0 && progressAt < bytes.size())
+        m_ecu->setVariable(Progress, m_ownProgress);
 }
 
 void AutoCalibrationSim::start()
 {
     m_running = true;
     m_gainReported = false;
+    m_ownProgress = 0;
     m_ecu->setVariable(Progress, 0);
     m_ecu->setVariable(Fault, 0);
     m_timer->start();
@@ -84,7 +94,8 @@ void AutoCalibrationSim::step()
         return;
     }
     const int progress = std::min<int>(Finished, int(m_ecu->variable(Progress)) + m_stepSize);
-    m_ecu->setVariable(Progress, quint32(progress));
+    m_ownProgress = quint32(progress);
+    m_ecu->setVariable(Progress, m_ownProgress);
     if (progress > GainShownAbove && !m_gainReported)
         finish();
     if (progress == Finished)

@@ -477,6 +477,16 @@ private:
     // Auto-calibration.
     enum class AutoCalibrationReset { AllTimers, KeepValueTimer };
     void resetAutoCalibration(AutoCalibrationReset reset);
+    // The stop's writes to the ECU, and fresh reads of what they clear.
+    void sendAutoCalibrationStop();
+    // With the link back: a stop the ECU has missed goes again.
+    void resendMissedAutoCalibrationStop();
+    // A stop since which the ECU has not been seen without its start flag: it
+    // may have been written while the link was down, or lost with the queue.
+    bool m_autoCalStopOwed = false;
+    // The ECU has reported a progress short of the finish, over the link,
+    // since this run's start: only then is a finish this run's own.
+    bool m_autoCalRunSeen = false;
     // The two option boxes as the mirror holds them; the page refresh uses it too.
     void showAutoCalibrationOptions();
     // The pressure curve's working pressure becomes the one the run measured.

@@ -4,6 +4,7 @@
 
 #include "ccpagreement.h"
 #include "mapwidget.h"
+#include "runstatemachine.h"
 
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -60,6 +61,11 @@ void MainGUI::on_m_autoStartStop_clicked()
         return;
     ui->m_autoStartStop->setText(tr("停止"));
     m_ccp->writeVarValue(StartFlag, 1);
+    m_autoCalRunSeen = false;
+    // Over a link that is up the start follows the stop onto the wire, so the
+    // ECU has had the stop by the time it takes the start.
+    if (m_ccp->getSoftRunState() == Online)
+        m_autoCalStopOwed = false;
     m_autoupdateProgressTimer->start();
     m_autoupdateProcTimer->start();
     m_autoupdateVarTimer->start();
@@ -83,19 +89,40 @@ void MainGUI::on_m_autoCalChangeTypeC_clicked()
 void MainGUI::resetAutoCalibration(AutoCalibrationReset reset)
 {
     ui->m_autoStartStop->setText(tr("开始"));
-    m_ccp->writeVarValue(StartFlag, 0);
-    m_ccp->writeVarValue(Progress, 0);
-    // The ECU clears its fault with the start flag; without a fresh answer the
-    // mirror would still hold the old code for the next run's first fault tick.
-    // A progress read still on its way from before the write would likewise put
-    // the old 200 back and finish the next run at its first tick.
-    m_ccp->addPollingOneVar(Fault);
-    m_ccp->addPollingOneVar(Progress);
+    sendAutoCalibrationStop();
+    m_autoCalStopOwed = true;
     m_autoupdateProgressTimer->stop();
     m_autoupdateProcTimer->stop();
     if (reset == AutoCalibrationReset::AllTimers)
         m_autoupdateVarTimer->stop();
     ui->m_autoProgress->setValue(0);
+}
+
+void MainGUI::sendAutoCalibrationStop()
+{
+    m_ccp->writeVarValue(StartFlag, 0);
+    m_ccp->writeVarValue(Progress, 0);
+    // The ECU clears its fault with the start flag; without a fresh answer the
+    // mirror would still hold the old code for the next run's first fault tick.
+    // A progress read still on its way from before the write would likewise put
+    // the old 200 back, and an ECU that keeps its own progress answers it again.
+    m_ccp->addPollingOneVar(Fault);
+    m_ccp->addPollingOneVar(Progress);
+}
+
+// The mirror holds what the ECU reported while the link came up: a start flag
+// still set means the ECU went on with the run the fitter stopped.
+void MainGUI::resendMissedAutoCalibrationStop()
+{
+    if (!m_autoCalStopOwed)
+        return;
+    if (m_ccp->getVarValue(StartFlag) == 0) {
+        m_autoCalStopOwed = false;
+        return;
+    }
+    sendAutoCalibrationStop();
+    // What a run started meanwhile has seen came from the run the ECU went on with.
+    m_autoCalRunSeen = false;
 }
 
 void MainGUI::showAutoCalibrationOptions()
@@ -115,6 +142,13 @@ void MainGUI::m_autoupdateProgressTimerTo()
 {
     m_ccp->addPollingOneVar(Progress);
     const int progress = m_ccp->getVarValue(Progress);
+    // An ECU may go on reporting its last run's finish until it takes up this
+    // start, and without the link the mirror holds no answer of the ECU's: a
+    // finish counts once the ECU has been seen short of it since the start.
+    if (progress < Finished && m_ccp->getSoftRunState() == Online)
+        m_autoCalRunSeen = true;
+    if (progress == Finished && !m_autoCalRunSeen)
+        return;
     ui->m_autoProgress->setValue(progress);
     if (progress != Finished)
         return;

@@ -53,6 +53,7 @@ void MainGUI::updateECUstate()
     case Online:
         refreshAllPages();
         m_pagesLoaded = true;
+        resendMissedAutoCalibrationStop();
         setConnectBlinking(false);
         showConnectIcon(IconConnected);
         break;

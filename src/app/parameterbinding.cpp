@@ -9,6 +9,7 @@ constexpr ParameterBinding::Refresh First = ParameterBinding::FirstStage;
 constexpr ParameterBinding::Refresh Second = ParameterBinding::SecondStage;
 constexpr ParameterBinding::Refresh Never = ParameterBinding::NotRefreshed;
 constexpr ParameterBinding::Refresh Obd = ParameterBinding::ObdStage;
+constexpr ParameterBinding::Whole Truncated = ParameterBinding::Truncated;
 constexpr bool Edits = true;
 constexpr bool ShowsOnly = false;
 
@@ -103,8 +104,8 @@ const ParameterBinding Bindings[] = {
     {"m_OBD_Clear_Speed", "OBD_Clear_Period", 1, 0, Second, Edits, 0},
     {"m_ParaOBD_Adaptive_Min_C", "OBD_Adaptive_Min_C", 1, 0, Second, Edits, 0},
     {"m_ParaOBD_Adaptive_Max_C", "OBD_Adaptive_Max_C", 1, 0, Second, Edits, 0},
-    // The ECU counts tens of milliseconds.
-    {"m_OBD_Speed_C", "OBD_Speed_C", 0.1, 0, Second, Edits, 0},
+    // The ECU counts whole tens of milliseconds: 155 ms is 15.
+    {"m_OBD_Speed_C", "OBD_Speed_C", 0.1, 0, Second, Edits, 0, Truncated},
     // The OBD settings' refresh sets the boxes with rules of their own; the
     // firmware options set the clearing type, the adaptation and the start.
     {"m_OBDFailDiagnosisEN_Com", "en_ReqEOBD_C", 1, 0, Never, Edits, 0},
@@ -125,9 +126,12 @@ const ParameterBinding Bindings[] = {
 };
 } // namespace
 
+// The double nearest a tenth lies just above it, so a multiple of ten shown
+// units truncates to its exact quotient, never one below.
 qint64 ParameterBinding::rawValue(double shown) const
 {
-    return std::llround(shown * factor + offset);
+    const double scaled = shown * factor + offset;
+    return whole == Truncated ? qint64(std::trunc(scaled)) : std::llround(scaled);
 }
 
 const QVector<ParameterBinding> &ParameterBinding::all()

@@ -6,6 +6,7 @@
 #include "ecusimulator.h"
 #include "mapwidget.h"
 #include "modalanswerer.h"
+#include "runstatemachine.h"
 #include "tabbarform.h"
 #include "windowfixture.h"
 
@@ -46,6 +47,9 @@ private slots:
     void startQuestion();
     void progressFinishesOnce();
     void nextRunStartsFromTheEcusProgress();
+    void lastRunsFinishIsNotTheNextOne();
+    void stopWithoutLink_data();
+    void stopWithoutLink();
     void acknowledgedFinish_data();
     void acknowledgedFinish();
     void finishLeftOpenShowsGain_data();
@@ -68,6 +72,10 @@ private:
     // After a run's reset: the button back at its start, these page timers running,
     // the start flag written 1 and then 0 and the progress 0, the ECU's run ended.
     void expectReset(const QList<bool> &timers);
+    // A confirmed start whose run the ECU holds at its beginning: after three
+    // progress ticks no finish has been shown; then the run goes on and finishes once.
+    void expectFinishOnlyOnceRun();
+    bool online() const { return m_fixture->window()->ccp()->getSoftRunState() == Online; }
     QList<float> shownGasMap() const;
     QList<float> ecuGasMap() const;
     QList<float> mirrorGasMap() const;
@@ -102,8 +110,9 @@ void TestAutoCalibration::init()
     m_run->setPace(10, 10);
     m_run->setFaultCode(0);
     m_run->setResultGain(AutoCalibrationSim::DefaultGain);
+    m_run->setKeepsProgress(false);
     QVERIFY(m_fixture->setEcuValues({{"Auto_Cal_Speed_Type_C", 0}, {"Auto_Cal_Change_Type_C", 0},
-                                     {"Gas_Pressure_Diff", 120}}));
+                                     {"Gas_Pressure_Diff", 120}, {"Auto_Cal_Progress", 0}}));
     TabBarForm *mainBar = m_fixture->tabBar("m_mainTabBar");
     clickTab(mainBar, 0);
     clickTab(mainBar, 1);
@@ -148,6 +157,27 @@ void TestAutoCalibration::expectReset(const QList<bool> &timers)
     QCOMPARE(m_fixture->writtenValues(Start), (QList<qint64>{1, 0}));
     QCOMPARE(m_fixture->writtenValues(Progress), QList<qint64>{0});
     QVERIFY(!m_run->isRunning());
+}
+
+void TestAutoCalibration::expectFinishOnlyOnceRun()
+{
+    m_sim->clearLogs();
+    m_run->setPace(10, 0);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    QSignalSpy barMoves(progressBar(), &QProgressBar::valueChanged);
+    clickStart();
+    QTRY_VERIFY_WITH_TIMEOUT(m_run->isRunning(), 20000);
+    QSignalSpy ticks(m_fixture->timer("m_autoupdateProgressTimer"), &QTimer::timeout);
+    // Three progress ticks, or a finish box before them.
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 3 || answerer.boxes().size() > 1; }, 20000));
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(startButton()->text(), QStringLiteral("停止"));
+    // Not even the bar showed the old finish.
+    QCOMPARE(barMoves.count(), 0);
+
+    m_run->setPace(10, 10);
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+    expectReset({false, false, true});
 }
 
 QList<float> TestAutoCalibration::shownGasMap() const
@@ -271,6 +301,70 @@ void TestAutoCalibration::nextRunStartsFromTheEcusProgress()
     QCOMPARE(startButton()->text(), QStringLiteral("停止"));
     clickStart();
     expectReset({false, false, false});
+}
+
+// An ECU that keeps its own progress still reports the last run's 200 after the
+// tool's reset, until it takes up the next start.
+void TestAutoCalibration::lastRunsFinishIsNotTheNextOne()
+{
+    m_run->setKeepsProgress(true);
+    {
+        ModalAnswerer answerer(QMessageBox::Ok);
+        clickStart();
+        QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+        expectReset({false, false, true});
+    }
+    QCOMPARE(m_sim->variable(Progress), 200u);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window()->ccp()->getVarValue(Progress), 200, 20000);
+
+    expectFinishOnlyOnceRun();
+}
+
+void TestAutoCalibration::stopWithoutLink_data()
+{
+    QTest::addColumn<bool>("unplugged");
+
+    QTest::newRow("plug pulled") << true;
+    QTest::newRow("ECU silent") << false;
+}
+
+// The stop pressed while the link is down never reaches the ECU, which runs on to
+// its finish; the link's return must not leave that finish to the next start.
+void TestAutoCalibration::stopWithoutLink()
+{
+    QFETCH(bool, unplugged);
+    m_run->setPace(10, 0);
+    {
+        ModalAnswerer answerer(QMessageBox::Ok);
+        clickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->isRunning(), 20000);
+        if (unplugged)
+            m_sim->unplug();
+        else
+            m_sim->setSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!online(), 20000);
+        clickStart();
+        QCOMPARE(startButton()->text(), QStringLiteral("开始"));
+        QCOMPARE(pageTimers(), (QList<bool>{false, false, false}));
+        m_run->setPace(10, 10);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(Progress), 200u, 20000);
+        QVERIFY(m_run->isRunning());
+        QCOMPARE(answerer.boxes(), QStringList{IdleQuestion});
+    }
+
+    if (unplugged)
+        QVERIFY(m_sim->replug());
+    else
+        m_sim->setSilent(false);
+    QTRY_VERIFY_WITH_TIMEOUT(online(), 60000);
+    // The ECU has the stop it missed.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_run->isRunning(), 20000);
+    QVERIFY(m_fixture->activateAfterLoading());
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_sim->variable(Start), 0u);
+    QCOMPARE(m_fixture->window()->ccp()->getVarValue(Progress), 0);
+
+    expectFinishOnlyOnceRun();
 }
 
 void TestAutoCalibration::acknowledgedFinish_data()

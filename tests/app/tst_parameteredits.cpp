@@ -174,6 +174,13 @@ void TestParameterEdits::edits_data()
     typed("m_ParainjFuelMuliWideC", "m_ParainjFuelMuliWideC", 0, "1.3", "Inj_Fuel_Muli_Wide_C", 1300);
     // OBD page: the ECU counts the request interval in tens of milliseconds.
     typed("150 ms writes 15", "m_OBD_Speed_C", 30, "150", "OBD_Speed_C", 15);
+    // Whole tens only: the rest of an entry is dropped, not rounded.
+    typed("155 ms writes 15", "m_OBD_Speed_C", 100, "155", "OBD_Speed_C", 15);
+    typed("199 ms writes 19", "m_OBD_Speed_C", 100, "199", "OBD_Speed_C", 19);
+    typed("35 ms writes 3", "m_OBD_Speed_C", 100, "35", "OBD_Speed_C", 3);
+    typed("50 ms writes 5", "m_OBD_Speed_C", 100, "50", "OBD_Speed_C", 5);
+    typed("30 ms, the least, writes 3", "m_OBD_Speed_C", 100, "30", "OBD_Speed_C", 3);
+    typed("200 ms, the most, writes 20", "m_OBD_Speed_C", 100, "200", "OBD_Speed_C", 20);
     typed("-7 % gives 0xF9", "m_ParaOBD_Adaptive_Min_C", 0, "-7", "OBD_Adaptive_Min_C", 0xF9);
     typed("m_ParaOBD_Adaptive_Max_C", "m_ParaOBD_Adaptive_Max_C", 0, "12", "OBD_Adaptive_Max_C", 12);
 
@@ -190,6 +197,13 @@ void TestParameterEdits::edits_data()
                                                          << QString() << Writes{{"Inj_Plus_Wide_Min_C", 65500}};
     QTest::newRow("m_ParafuelChangeCylC stops at 255") << "m_ParafuelChangeCylC" << "key" << 250.0 << "PageUp"
                                                        << QString() << Writes{{"Fuel_Change_Cyl_C", 255}};
+    QTest::newRow("m_OBD_Speed_C Up from 185 writes 19") << "m_OBD_Speed_C" << "key" << 185.0 << "Up" << QString()
+                                                         << Writes{{"OBD_Speed_C", 19}};
+    // Beyond either end the entry falls back to the value before it: nothing is written.
+    QTest::newRow("m_OBD_Speed_C refuses 250") << "m_OBD_Speed_C" << "type" << 100.0 << "250" << QString()
+                                               << Writes{};
+    QTest::newRow("m_OBD_Speed_C refuses 25") << "m_OBD_Speed_C" << "type" << 100.0 << "25" << QString()
+                                              << Writes{};
     // The refused digit leaves 30.
     QTest::newRow("m_ParafuelChangeCylC refuses 300") << "m_ParafuelChangeCylC" << "type" << 0.0 << "300"
                                                       << QString() << Writes{{"Fuel_Change_Cyl_C", 30}};
