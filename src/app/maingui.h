@@ -481,8 +481,9 @@ private:
     void sendAutoCalibrationStop();
     // With the link back: a stop the ECU has missed goes again.
     void resendMissedAutoCalibrationStop();
-    // A stop since which the ECU has not been seen without its start flag: it
-    // may have been written while the link was down, or lost with the queue.
+    // A stop the ECU may have missed (written while the link was down, or lost
+    // with the queue when it gave up): owed until the link comes back with the
+    // ECU's start flag at 0, or a start follows it over a link that is up.
     bool m_autoCalStopOwed = false;
     // The ECU has reported a progress short of the finish, over the link,
     // since this run's start: only then is a finish this run's own.
