@@ -2,9 +2,9 @@
 
 #include "simlog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
