@@ -4,7 +4,8 @@ function(gavro_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  # No cap on QtTest's messages: the link's debug lines before a failure show how far it got.
+  add_test(NAME ${name} COMMAND ${name} -maxwarnings 0)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 300)

@@ -78,8 +78,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated data-line adapter and gas-injection ECU on a pseudo-terminal."));
     parser.addHelpOption();
-    const QCommandLineOption linkOption(QStringLiteral("link"), QStringLiteral("Also name the port PATH (a symlink)."),
-                                        QStringLiteral("PATH"));
+    const QCommandLineOption linkOption(
+        QStringLiteral("link"), QStringLiteral("Name the port PATH (a symlink; default: one in a temporary folder of its own)."),
+        QStringLiteral("PATH"));
     const QCommandLineOption newTableOption(QStringLiteral("new-table"),
                                             QStringLiteral("Announce the newer variable table in the CONNECT reply."));
     const QCommandLineOption throttleOption(QStringLiteral("throttle"),

@@ -12,8 +12,6 @@
 #include "simlog.h"
 #include "simwire.h"
 
-#include <QFileInfo>
-
 EcuSimulator::EcuSimulator(QObject *parent)
     : QObject(parent)
     , m_line(new PtyEndpoint(this))
@@ -46,19 +44,12 @@ EcuSimulator::EcuSimulator(QObject *parent)
 
 bool EcuSimulator::start(const QString &linkPath)
 {
-    if (!m_line->setLinkPath(linkPath) || !m_line->open())
-        return false;
-    if (!linkPath.isEmpty() && !QFileInfo(linkPath).isSymLink()) {
-        qCWarning(lcSim) << "cannot create the port link" << linkPath;
-        m_line->close();
-        return false;
-    }
-    return true;
+    return m_line->setLinkPath(linkPath) && m_line->open();
 }
 
 QString EcuSimulator::portName() const
 {
-    return m_line->linkPath().isEmpty() ? m_line->slavePath() : m_line->linkPath();
+    return m_line->linkPath();
 }
 
 QString EcuSimulator::slavePath() const

@@ -48,9 +48,11 @@ class EcuSimulator : public QObject
 public:
     explicit EcuSimulator(QObject *parent = nullptr);
 
-    // Opens the pty; linkPath, when given, becomes a symlink to the slave.
+    // Opens the pty behind a symlink to its slave: at linkPath when given, else in a
+    // temporary folder of the simulator's own, removed with it.
     bool start(const QString &linkPath = QString());
-    // The link path if one was given, else the slave path.
+    // The link: the one name the host is given. The slave's own name would be handed to the
+    // next pseudo-terminal on the machine as soon as this one closes.
     QString portName() const;
     QString slavePath() const;
     // Pulls the adapter out: the master closes and the link name disappears.

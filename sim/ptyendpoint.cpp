@@ -2,9 +2,11 @@
 
 #include "simlog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cerrno>
@@ -46,6 +48,10 @@ PtyEndpoint::~PtyEndpoint()
 bool PtyEndpoint::open()
 {
     close();
+    if (m_linkPath.isEmpty())
+        m_linkPath = privateLinkPath();
+    if (m_linkPath.isEmpty())
+        return false;
 
     int master = -1;
     int slave = -1;
@@ -69,8 +75,11 @@ bool PtyEndpoint::open()
     m_readNotifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
     m_readNotifier->setEnabled(false);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &PtyEndpoint::readAvailable);
-    if (!m_linkPath.isEmpty())
-        restoreLink();
+    if (!restoreLink()) {
+        qCWarning(lcSim) << "cannot create the port link" << m_linkPath;
+        release();
+        return false;
+    }
     m_watchTimer->start();
     qCDebug(lcSim) << "pty slave" << m_slavePath;
     return true;
@@ -92,9 +101,10 @@ void PtyEndpoint::release()
     m_readNotifier->setEnabled(false);
     m_readNotifier->deleteLater();
     m_readNotifier = nullptr;
+    // The name goes first: once the master is closed its number is free for anyone.
+    removeLink();
     ::close(m_master);
     m_master = -1;
-    removeLink();
     m_slavePath.clear();
 }
 
@@ -111,8 +121,19 @@ QString PtyEndpoint::slavePath() const
 bool PtyEndpoint::setLinkPath(const QString &path)
 {
     removeLink();
-    m_linkPath = path;
-    return path.isEmpty() || !isOpen() || restoreLink();
+    m_linkPath = path.isEmpty() ? privateLinkPath() : path;
+    return !m_linkPath.isEmpty() && (!isOpen() || restoreLink());
+}
+
+QString PtyEndpoint::privateLinkPath()
+{
+    if (!m_privateFolder)
+        m_privateFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/gavro-sim-XXXXXX"));
+    if (!m_privateFolder->isValid()) {
+        qCWarning(lcSim) << "cannot make a folder for the port link:" << m_privateFolder->errorString();
+        return QString();
+    }
+    return m_privateFolder->filePath(QStringLiteral("dataline"));
 }
 
 QString PtyEndpoint::linkPath() const

@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QSocketNotifier;
+class QTemporaryDir;
 class QTimer;
 
 // The simulator's end of the serial line: the master side of a pseudo-terminal whose
@@ -18,6 +21,11 @@ class QTimer;
 // the next open. So the endpoint watches the slave from a timer, keeps its read notifier
 // off while the slave is closed, and drops (and counts) what it is asked to write then.
 // It writes at once: how long bytes take on the line is SimWire's business.
+//
+// The host always gets a link (a symlink) to the slave, never the slave's own name: pty
+// numbers are handed out again at once to any process, so a host that still reopens
+// /dev/pts/N after this endpoint has closed would reach a stranger's simulator. Without a
+// link path the link lies in a temporary folder of the endpoint's own.
 class PtyEndpoint : public QObject
 {
     Q_OBJECT
@@ -29,14 +37,16 @@ public:
     explicit PtyEndpoint(QObject *parent = nullptr);
     ~PtyEndpoint() override;
 
-    // Creates a new pty (closing any previous one) and points the link name at it.
+    // Creates a new pty (closing any previous one) and points the link at it; false, with
+    // nothing open, when either cannot be made.
     bool open();
     // Closes the master, as if the adapter were pulled out; the link name goes with it.
     void close();
     bool isOpen() const;
     QString slavePath() const;
 
-    // An extra name for the slave (a symlink); empty for none. Applied at once when open.
+    // The name the host opens: a symlink to the slave at path, or in the endpoint's own
+    // temporary folder when path is empty. Applied at once when open.
     bool setLinkPath(const QString &path);
     QString linkPath() const;
     bool removeLink();
@@ -60,6 +70,7 @@ signals:
 private:
     enum class ReadResult { Data, Empty, HungUp };
     void release();
+    QString privateLinkPath();
     ReadResult readChunk();
     void readAvailable();
     void refreshHostState();
@@ -72,6 +83,8 @@ private:
     int m_master = -1;
     QString m_slavePath;
     QString m_linkPath;
+    // Holds the link when no path was given; removed with the endpoint.
+    std::unique_ptr<QTemporaryDir> m_privateFolder;
     bool m_hostOpen = false;
     QSocketNotifier *m_readNotifier = nullptr;
     QTimer *m_watchTimer;

@@ -1,11 +1,9 @@
 #include "filedialoganswerer.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
-#include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QDebug>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,18 +17,7 @@ FileDialogAnswerer::FileDialogAnswerer(const QString &fileName)
 
 void FileDialogAnswerer::answerOpenDialog()
 {
-    if (m_answered && !m_answered->isVisible())
-        m_answered.clear();
-    QWidget *modal = QApplication::activeModalWidget();
-    if (m_answered) {
-        // A box the answer brought up is still open: the answer is being handled.
-        if (modal && modal != m_answered)
-            return;
-        // Still open: the completer's list took the click.
-        press(m_answered);
-        return;
-    }
-    QFileDialog *dialog = qobject_cast<QFileDialog *>(modal);
+    QFileDialog *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     if (!dialog) {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (auto *candidate = qobject_cast<QFileDialog *>(top); candidate && candidate->isVisible())
@@ -39,42 +26,31 @@ void FileDialogAnswerer::answerOpenDialog()
     }
     if (!dialog || !dialog->isVisible())
         return;
-    m_answered = dialog;
     m_dialogs.append(dialog->windowTitle() + QLatin1Char('|') + dialog->nameFilters().join(QLatin1Char(';')));
-    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!m_fileName.isEmpty() && nameEdit) {
-        // Typing into a focused field drops the file the dialog still has selected
-        // from its last use; a dialog that is not active yet (focus follows the
-        // window system) would keep it, and that file would win over the name typed.
-        if (auto *files = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
-            files->clearSelection();
-        nameEdit->setFocus();
-        nameEdit->clear();
-        QTest::keyClicks(nameEdit, m_fileName);
+    answer(dialog);
+    // A name the dialog did not take (a folder, a refused overwrite) must not leave it
+    // waiting for a fitter.
+    if (dialog->isVisible()) {
+        qWarning() << "the file dialog" << dialog->windowTitle() << "did not take" << m_fileName;
+        dialog->reject();
     }
-    press(dialog);
 }
 
-void FileDialogAnswerer::press(QFileDialog *dialog)
+void FileDialogAnswerer::answer(QFileDialog *dialog)
 {
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (m_fileName.isEmpty() || !nameEdit) {
         QTest::keyClick(dialog, Qt::Key_Escape);
         return;
     }
-    // The completer's list comes up once the folder has been read, and takes
-    // the next click; it is closed first.
-    if (QCompleter *completer = nameEdit->completer(); completer && completer->popup()->isVisible()) {
-        completer->popup()->hide();
-        return;
-    }
-    const auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    for (QAbstractButton *button : buttons->buttons()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    // The button waits for the folder to be read; Return in the field does not.
+    // The dialog's own folder becomes the file's, so that the name resolves there
+    // even where the dialog shortens it to the file name; a file still selected from
+    // the dialog's last use would win over the name.
+    const QFileInfo file(m_fileName);
+    dialog->setDirectory(file.absolutePath());
+    if (auto *files = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+        files->clearSelection();
+    nameEdit->setText(file.absoluteFilePath());
+    // Return in the field accepts, as the fitter's Return after typing the name.
     QTest::keyClick(nameEdit, Qt::Key_Return);
 }

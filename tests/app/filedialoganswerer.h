@@ -1,16 +1,18 @@
 #ifndef FILEDIALOGANSWERER_H
 #define FILEDIALOGANSWERER_H
 
+#include "answererpresence.h"
+
 #include <QFileDialog>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 // Answers the file dialogs that come up while it lives, modal or not, from a
-// timer and as the fitter does: types the given name into the dialog's file
-// name field and clicks its Open or Save button, or presses Escape when the
-// name is empty.
+// timer: turns the dialog to the given file's folder, puts the whole name into
+// its file name field at once and presses Return there, or presses Escape when
+// the name is empty. Nothing runs between the name and the Return, so neither
+// the dialog's folder reading nor its completer can change the answer.
 // Keeps "title|name filters" of each dialog it answered.
 class FileDialogAnswerer : public QObject
 {
@@ -21,14 +23,12 @@ public:
 
 private:
     void answerOpenDialog();
-    // The answer: the dialog's Open or Save button, or Escape.
-    void press(QFileDialog *dialog);
+    void answer(QFileDialog *dialog);
 
     QString m_fileName;
     QTimer m_poll;
     QStringList m_dialogs;
-    // Answered and not closed yet: it is not answered twice.
-    QPointer<QFileDialog> m_answered;
+    AnswererPresence<QFileDialog> m_presence;
 };
 
 #endif // FILEDIALOGANSWERER_H

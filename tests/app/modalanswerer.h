@@ -1,6 +1,8 @@
 #ifndef MODALANSWERER_H
 #define MODALANSWERER_H
 
+#include "answererpresence.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -31,6 +33,7 @@ private:
     QStringList m_boxes;
     std::function<void()> m_beforeAnswer;
     std::function<bool()> m_ready;
+    AnswererPresence<QMessageBox> m_presence;
 };
 
 #endif // MODALANSWERER_H

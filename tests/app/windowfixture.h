@@ -2,6 +2,7 @@
 #define WINDOWFIXTURE_H
 
 #include "maingui.h"
+#include "unansweredboxwatch.h"
 
 #include <QList>
 #include <QPair>
@@ -28,7 +29,8 @@ class mapWidget;
 // instead of done. Process-wide state the window touches is put back when the
 // fixture ends: the application folder, the port lister, the map step
 // counters, the quit and restart actions, the library paths and the
-// translator of a start-up.
+// translator of a start-up. A modal box that stays up unanswered fails the
+// running test (UnansweredBoxWatch).
 class WindowFixture
 {
 public:
@@ -143,6 +145,7 @@ public:
 private:
     bool insideOtherWindow(const QObject *object) const;
 
+    UnansweredBoxWatch m_boxWatch;
     QTemporaryDir m_folder;
     // The simulator's port is a link of its own here, so an unplugged line's
     // pseudo-terminal, handed on to another process, is never opened again.

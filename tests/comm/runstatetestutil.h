@@ -8,9 +8,13 @@
 #include "portlister.h"
 #include "testports.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QStringList>
+
+#include <iterator>
 
 // Records every announced run state, as the main window would read it, with its time.
 class StateRecorder : public QObject
@@ -46,10 +50,48 @@ inline QList<QByteArray> crosSent(const EcuSimulator &sim, quint8 code)
     return cros;
 }
 
-// Online and DAQ started (the tick after Online sends START_STOP).
+inline QString runStateName(int state)
+{
+    static const char *const names[] = {"PortSearch", "DatalineHandshake", "EcuConnect", "DaqConfig", "DataInit",
+                                        "Online",     "LinkLost",          "PortOpenFailed", "EcuNotAnswering"};
+    return state >= 0 && state < int(std::size(names)) ? QString::fromLatin1(names[state])
+                                                       : QStringLiteral("state %1").arg(state);
+}
+
+// Where a wait for a run state ended up: the state the engine was in when the wait began,
+// every change announced during it with its time, and how long the last state has held.
+inline QString runStatesDuring(int first, const StateRecorder &recorder)
+{
+    QStringList passed {QStringLiteral("%1 at 0 ms").arg(runStateName(first))};
+    int last = first;
+    qint64 since = 0;
+    for (int i = 0; i < recorder.states.size(); ++i) {
+        // A state announced again (a failed reopening every tick, say) is no change.
+        if (recorder.states.at(i) == last)
+            continue;
+        last = recorder.states.at(i);
+        since = recorder.times.at(i);
+        passed << QStringLiteral("%1 at %2 ms").arg(runStateName(last)).arg(since);
+    }
+    return QStringLiteral("last in %1 for %2 ms; passed %3")
+        .arg(runStateName(last))
+        .arg(recorder.elapsed() - since)
+        .arg(passed.join(QStringLiteral(", ")));
+}
+
+// Online and DAQ started (the tick after Online sends START_STOP). When they do not come,
+// a warning tells how far the link got.
 inline bool reachOnline(CCPAgreement &ccp, const EcuSimulator &sim, int timeoutMs = 30000)
 {
-    return waitUntil([&] { return ccp.getSoftRunState() == Online && sim.daqRunning(); }, timeoutMs);
+    const int first = ccp.getSoftRunState();
+    StateRecorder recorder(&ccp);
+    if (waitUntil([&] { return ccp.getSoftRunState() == Online && sim.daqRunning(); }, timeoutMs))
+        return true;
+    qWarning().noquote() << QStringLiteral("Online with DAQ running not reached within %1 ms (DAQ %2): %3")
+                                .arg(timeoutMs)
+                                .arg(sim.daqRunning() ? QStringLiteral("running") : QStringLiteral("stopped"))
+                                .arg(runStatesDuring(first, recorder));
+    return false;
 }
 
 #endif // RUNSTATETESTUTIL_H

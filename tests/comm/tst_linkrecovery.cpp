@@ -40,6 +40,8 @@ private slots:
     void silentEcu();
     void portGoneAndBack();
     void unplugWhileOnline();
+    void lingeringEngineReachesNoOtherSimulator_data();
+    void lingeringEngineReachesNoOtherSimulator();
 
 private:
     void startLinkedSimulator();
@@ -180,6 +182,44 @@ void TestLinkRecovery::unplugWhileOnline()
     QVERIFY(reachOnline(ccp, *m_sim));
     QCOMPARE(m_log->count("serial port error"), errors);
     QVERIFY(ccp.link()->isPortOpen());
+}
+
+void TestLinkRecovery::lingeringEngineReachesNoOtherSimulator_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("first simulator unplugged") << false;
+    QTest::newRow("first simulator destroyed") << true;
+}
+
+// An engine that outlives its simulator keeps reopening the port by the name it knew. The
+// next pseudo-terminal, a second simulator's here, usually gets the first one's number:
+// the lingering engine must not reach it, and the second simulator's own engine must.
+void TestLinkRecovery::lingeringEngineReachesNoOtherSimulator()
+{
+    QFETCH(bool, destroyed);
+    QVERIFY(m_sim->start());
+    TestPorts::listOnly(m_sim->portName());
+    CCPAgreement lingering;
+    QVERIFY(reachOnline(lingering, *m_sim));
+    if (destroyed)
+        m_sim.reset();
+    else
+        m_sim->unplug();
+    lingering.addPollingOneVar("HardwareVer");
+    QVERIFY(waitUntil([&] { return lingering.getSoftRunState() == PortOpenFailed; }, 5000));
+
+    EcuSimulator second;
+    QVERIFY(second.start());
+    TestPorts::listOnly(second.portName());
+    StateRecorder lingeringStates(&lingering);
+    CCPAgreement engine;
+    QVERIFY(reachOnline(engine, second));
+    // Still failing to open its old port, tick after tick, and never anything else.
+    const int failures = lingeringStates.count(PortOpenFailed);
+    QVERIFY(waitUntil([&] { return lingeringStates.count(PortOpenFailed) >= failures + 5; }, 5000));
+    QCOMPARE(lingeringStates.count(PortOpenFailed), lingeringStates.states.size());
+    QVERIFY(!lingering.link()->isPortOpen());
+    QCOMPARE(engine.getSoftRunState(), char(Online));
 }
 
 QTEST_GUILESS_MAIN(TestLinkRecovery)

@@ -47,25 +47,39 @@ void TestEcusim::servesUntilSignalled_data()
 {
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<bool>("bootLoader");
-    QTest::newRow("SIGINT") << int(SIGINT) << false;
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGTERM, started in the boot loader") << int(SIGTERM) << true;
+    QTest::addColumn<bool>("linkGiven");
+    QTest::newRow("SIGINT") << int(SIGINT) << false << true;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << true;
+    QTest::newRow("SIGTERM, started in the boot loader") << int(SIGTERM) << true << true;
+    QTest::newRow("SIGTERM, no link given") << int(SIGTERM) << false << false;
 }
 
 void TestEcusim::servesUntilSignalled()
 {
     QFETCH(int, signalNumber);
     QFETCH(bool, bootLoader);
+    QFETCH(bool, linkGiven);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString link = dir.filePath(QStringLiteral("dataline"));
+    QString link = dir.filePath(QStringLiteral("dataline"));
 
-    QStringList arguments {QStringLiteral("--link"), link, QStringLiteral("--new-table")};
+    QStringList arguments {QStringLiteral("--new-table")};
+    if (linkGiven)
+        arguments << QStringLiteral("--link") << link;
     if (bootLoader)
         arguments.append(QStringLiteral("--boot-loader"));
     QProcess ecusim;
-    QCOMPARE(startServing(ecusim, arguments), QStringLiteral("ecusim: data line at %1\n").arg(link));
+    const QString line = startServing(ecusim, arguments);
+    const QString intro = QStringLiteral("ecusim: data line at ");
+    QVERIFY2(line.startsWith(intro) && line.endsWith(QLatin1Char('\n')), qPrintable(line));
+    if (!linkGiven) {
+        // A link of its own, never the pseudo-terminal's name, which the next one would get.
+        link = line.mid(intro.size()).trimmed();
+        QVERIFY2(!link.startsWith(QStringLiteral("/dev/")), qPrintable(link));
+    }
+    QCOMPARE(line, QStringLiteral("%1%2\n").arg(intro, link));
     QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(link).symLinkTarget().startsWith(QStringLiteral("/dev/pts/")));
 
     SimHostPort host;
     QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
@@ -86,6 +100,8 @@ void TestEcusim::servesUntilSignalled()
     QCOMPARE(ecusim.exitCode(), 0);
     QVERIFY(ecusim.readAllStandardOutput().isEmpty());
     QVERIFY(!QFileInfo(link).isSymLink());
+    if (!linkGiven)
+        QVERIFY(!QFileInfo::exists(QFileInfo(link).path()));
 }
 
 // The program's USB round trip holds up every reply.

@@ -42,6 +42,7 @@ private slots:
     void nothingWrittenWhileClosed();
     void portLinkRemovedAndRestored();
     void unplugAndReplug();
+    void linkOfItsOwnWithoutPath();
 
 private:
     void openHost();
@@ -401,6 +402,39 @@ void TestSimDataline::unplugAndReplug()
     QByteArray frame;
     QVERIFY(m_host->waitForFrame(&frame));
     QCOMPARE(quint8(frame.at(2)), quint8(FrameLineStatus));
+}
+
+// Started without a path, a simulator still hands out a link, never the pseudo-terminal's
+// own name, which the next pseudo-terminal on the machine would get once this one closes.
+void TestSimDataline::linkOfItsOwnWithoutPath()
+{
+    auto sim = std::make_unique<EcuSimulator>();
+    EcuSimulator other;
+    QVERIFY(sim->start());
+    QVERIFY(other.start());
+    const QString port = sim->portName();
+    QVERIFY2(!port.startsWith(QStringLiteral("/dev/")), qPrintable(port));
+    QCOMPARE(QFileInfo(port).symLinkTarget(), sim->slavePath());
+    QVERIFY(other.portName() != port);
+    QVERIFY(QFileInfo(other.portName()).path() != QFileInfo(port).path());
+
+    QVERIFY2(m_host->open(port), qPrintable(m_host->port().errorString()));
+    m_host->sendHandshake();
+    QByteArray frame;
+    QVERIFY(m_host->waitForFrame(&frame));
+    QCOMPARE(quint8(frame.at(2)), quint8(FrameLineStatus));
+    m_host->close();
+
+    sim->unplug();
+    QVERIFY(!QFileInfo(port).isSymLink());
+    QVERIFY(!m_host->open(port));
+    QVERIFY(sim->replug());
+    QCOMPARE(sim->portName(), port);
+    QCOMPARE(QFileInfo(port).symLinkTarget(), sim->slavePath());
+
+    // The folder goes with the simulator.
+    sim.reset();
+    QVERIFY(!QFileInfo::exists(QFileInfo(port).path()));
 }
 
 QTEST_GUILESS_MAIN(TestSimDataline)

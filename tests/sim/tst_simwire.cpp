@@ -133,16 +133,21 @@ void TestSimWire::commandsCrossOneAfterAnother()
 void TestSimWire::replyOvertakesWaitingLiveData()
 {
     m_sim->setThrottled(true);
-    // Far more than crosses while the command is on its way: about 0.4 s of line.
-    constexpr int LiveFrames = 2000;
-    for (int i = 0; i < LiveFrames; ++i)
-        m_sim->sendCanToHost(EcuContract::CrmCanId, QByteArray::fromHex("00") + SimHostPort::bytes({i >> 8, i & 0xFF}));
+    constexpr int LiveFrames = 200;
+    // Queued as the command reaches the ECU, before it answers: however late this process
+    // runs, one live frame is on the line then and the rest wait behind it.
+    connect(m_sim.get(), &EcuSimulator::canFromHost, this, [this](quint32 id, const QByteArray &data) {
+        if (id != EcuContract::CroCanId || quint8(data.at(0)) != 0x01)
+            return;
+        for (int i = 0; i < LiveFrames; ++i)
+            m_sim->sendCanToHost(EcuContract::CrmCanId, QByteArray::fromHex("00") + SimHostPort::bytes({i >> 8, i & 0xFF}));
+    });
     m_host->sendCro(connectCro(7));
 
     int crmAfter = -1;
     int live = 0;
     SimHostPort::CanFrame can;
-    while (live < LiveFrames && m_host->waitForCan(&can)) {
+    while ((live < LiveFrames || crmAfter < 0) && m_host->waitForCan(&can)) {
         if (isCrm(can)) {
             crmAfter = live;
             continue;
@@ -152,6 +157,8 @@ void TestSimWire::replyOvertakesWaitingLiveData()
     }
     QCOMPARE(live, LiveFrames);
     QVERIFY2(crmAfter >= 0 && crmAfter < LiveFrames, qPrintable(QString::number(crmAfter)));
+    // Only the frame already crossing went before the reply.
+    QCOMPARE(crmAfter, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSimWire)

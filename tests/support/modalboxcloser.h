@@ -1,6 +1,8 @@
 #ifndef MODALBOXCLOSER_H
 #define MODALBOXCLOSER_H
 
+#include "answererpresence.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -25,6 +27,7 @@ public:
 private:
     QTimer *m_timer;
     Answer m_answer;
+    AnswererPresence<QMessageBox> m_presence;
 };
 
 #endif // MODALBOXCLOSER_H
