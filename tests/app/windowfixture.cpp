@@ -54,7 +54,7 @@ WindowFixture::WindowFixture(Line line)
     ProgramControl::setRestartAction([this] { ++m_restarts; });
     if (line == Simulator) {
         m_sim = std::make_unique<EcuSimulator>();
-        if (!m_lineFolder.isValid() || !m_sim->start(m_lineFolder.filePath(QStringLiteral("dataline"))))
+        if (!m_sim->start())
             return;
         TestPorts::listOnly(m_sim->portName());
     } else {

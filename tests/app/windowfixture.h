@@ -147,9 +147,6 @@ private:
 
     UnansweredBoxWatch m_boxWatch;
     QTemporaryDir m_folder;
-    // The simulator's port is a link of its own here, so an unplugged line's
-    // pseudo-terminal, handed on to another process, is never opened again.
-    QTemporaryDir m_lineFolder;
     std::unique_ptr<EcuSimulator> m_sim;
     std::unique_ptr<Startup> m_startup;
     std::unique_ptr<MainGUI> m_window;
