@@ -39,6 +39,13 @@ void FileDialogAnswerer::answerOpenDialog()
     }
     if (!dialog || !dialog->isVisible())
         return;
+    // In a window that is not active the field has no focus, and once the folder
+    // has been read the dialog puts its own selection over the name typed (a
+    // loading window shown just before takes the activation).
+    if (!dialog->isActiveWindow()) {
+        dialog->activateWindow();
+        return;
+    }
     m_answered = dialog;
     m_dialogs.append(dialog->windowTitle() + QLatin1Char('|') + dialog->nameFilters().join(QLatin1Char(';')));
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

@@ -53,7 +53,10 @@ WindowFixture::WindowFixture(Line line)
     ProgramControl::setRestartAction([this] { ++m_restarts; });
     if (line == Simulator) {
         m_sim = std::make_unique<EcuSimulator>();
-        if (!m_sim->start())
+        // A link of its own, outside the folder the file dialogs show: the
+        // pseudo-terminal an unplug frees may go to another process, and a
+        // replug must lead back to this simulator.
+        if (!m_lineFolder.isValid() || !m_sim->start(m_lineFolder.filePath(QStringLiteral("dataline"))))
             return;
         TestPorts::listOnly(m_sim->portName());
     } else {

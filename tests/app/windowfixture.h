@@ -24,9 +24,9 @@ class mapWidget;
 
 // The main window in a temporary application folder (language/, config/),
 // with no adapter on any port or with the in-process simulator on a
-// pseudo-terminal as the only port. Quitting and restarting are counted
-// instead of done. Process-wide state the window touches is put back when the
-// fixture ends: the application folder, the port lister, the map step
+// pseudo-terminal, through a link of its own, as the only port. Quitting and
+// restarting are counted instead of done. Process-wide state the window
+// touches is put back when the fixture ends: the application folder, the port lister, the map step
 // counters, the quit and restart actions, the library paths and the
 // translator of a start-up.
 class WindowFixture
@@ -142,6 +142,7 @@ private:
     bool insideOtherWindow(const QObject *object) const;
 
     QTemporaryDir m_folder;
+    QTemporaryDir m_lineFolder;
     std::unique_ptr<EcuSimulator> m_sim;
     std::unique_ptr<Startup> m_startup;
     std::unique_ptr<MainGUI> m_window;
