@@ -1900,6 +1900,10 @@ Correction [%]: %2</translation>
         <source>清除速度</source>
         <translation>Clearing speed</translation>
     </message>
+    <message>
+        <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
+        <translation>The connection was lost: the set was not loaded completely. Load the set again once the connection is back.</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
