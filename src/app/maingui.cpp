@@ -30,6 +30,8 @@ MainGUI::MainGUI(QWidget *parent)
     // The port search starts as soon as events are processed.
     m_ccp = new CCPAgreement(this);
     connect(m_ccp, &CCPAgreement::softRunStateChanged, this, &MainGUI::updateECUstate);
+    // Queued: the cut comes from inside the link's give-up or reset, which a box must not interrupt.
+    connect(m_ccp, &CCPAgreement::paramSetLoadCut, this, &MainGUI::warnParamSetLoadCut, Qt::QueuedConnection);
 
     applyGeometry();
     applyColours();

@@ -226,6 +226,8 @@ private slots:
     void on_l_LoadParameter_btn_clicked();
     void m_paraSaveSelected();
     void on_l_FactoryParameter_btn_clicked();
+    // The link cut a whole-set load off: the fitter is told, then its loading windows close.
+    void warnParamSetLoadCut();
 
 private:
     struct TimerSpec;
@@ -300,6 +302,8 @@ private:
     void setConnectBlinking(bool on);
     // A new loading window that follows the queue; it is deleted when it closes.
     void openLoadingWindow(const QString &title);
+    // The same for the whole-set load just queued, which it follows to the ECU's last answer.
+    void openParamSetLoadingWindow(const QString &title);
     // Gas and petrol run times on the advanced page; 0 while not Online.
     void showRunTimes();
     // Refresh steps of later pages; empty until their pages are filled.

@@ -121,6 +121,12 @@ void MainGUI::openLoadingWindow(const QString &title)
     m_processDisplay = window;
 }
 
+void MainGUI::openParamSetLoadingWindow(const QString &title)
+{
+    openLoadingWindow(title);
+    m_processDisplay->followParamSetLoad();
+}
+
 void MainGUI::refreshAllPages()
 {
     qDebug() << "refreshAllPages";
@@ -139,7 +145,7 @@ void MainGUI::bootloadRunStateChangedFun()
     switch (m_ccp->getBootloadRunState()) {
     case RestoreAll:
         m_ccp->loadParamSet(file);
-        openLoadingWindow(tr("载入设定中"));
+        openParamSetLoadingWindow(tr("载入设定中"));
         refreshAllPages();
         break;
     case RestoreRunTimes:

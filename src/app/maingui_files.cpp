@@ -3,6 +3,7 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
+#include "processdisplay.h"
 #include "scoperecordfile.h"
 
 #include <QDebug>
@@ -126,7 +127,7 @@ void MainGUI::m_paraSaveSelected()
         QMessageBox::warning(this, tr("警告"), tr("参数设定没有载入：%1").arg(files.first()));
         return;
     }
-    openLoadingWindow(tr("载入设定中"));
+    openParamSetLoadingWindow(tr("载入设定中"));
     refreshAllPages();
 }
 
@@ -137,6 +138,16 @@ void MainGUI::on_l_FactoryParameter_btn_clicked()
     if (question.exec() != QMessageBox::Yes)
         return;
     m_ccp->loadFactoryParamSet(m_fuelType);
-    openLoadingWindow(tr("载入出厂设定中"));
+    openParamSetLoadingWindow(tr("载入出厂设定中"));
     refreshAllPages();
+}
+
+void MainGUI::warnParamSetLoadCut()
+{
+    QMessageBox::warning(this, tr("警告"), tr("连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。"));
+    const auto windows = findChildren<processDisplay *>();
+    for (processDisplay *window : windows) {
+        if (window->stoppedByCut())
+            window->close();
+    }
 }

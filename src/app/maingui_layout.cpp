@@ -440,7 +440,7 @@ void MainGUI::on_m_ParafuleTypeC_activated(int index)
     m_fuelType = index;
     m_ccp->writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), m_fuelType);
     m_ccp->loadFactoryParamSet(m_fuelType);
-    openLoadingWindow(tr("载入出厂设定中"));
+    openParamSetLoadingWindow(tr("载入出厂设定中"));
     refreshAllPages();
 }
 

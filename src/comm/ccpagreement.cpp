@@ -9,6 +9,7 @@
 #include "faulttexts.h"
 #include "namelists.h"
 #include "paramsetfiles.h"
+#include "paramsetloadwatch.h"
 
 #include <QDebug>
 
@@ -19,7 +20,8 @@ CCPAgreement::CCPAgreement(QObject *parent)
     , m_queue(new CcpCommandQueue(m_link, this))
     , m_daq(std::make_unique<DaqList>(*m_variables, *m_queue))
     , m_runState(new RunStateMachine(m_link, m_queue, m_daq.get(), m_variables.get(), this))
-    , m_paramSets(std::make_unique<ParamSetFiles>(*m_variables))
+    , m_loadWatch(new ParamSetLoadWatch(m_queue, this))
+    , m_paramSets(std::make_unique<ParamSetFiles>(*m_variables, m_loadWatch))
     , m_faultTexts(std::make_unique<FaultTexts>(*m_variables))
     , m_settings(std::make_unique<AppSettings>())
     , m_download(std::make_unique<FirmwareDownload>(m_link, *m_variables, *m_queue, *m_runState))
@@ -29,6 +31,7 @@ CCPAgreement::CCPAgreement(QObject *parent)
     m_variables->setCommandSink(m_queue);
     connect(m_runState, &RunStateMachine::softRunStateChanged, this, &CCPAgreement::softRunStateChanged);
     connect(m_runState, &RunStateMachine::bootloadRunStateChanged, this, &CCPAgreement::bootloadRunStateChanged);
+    connect(m_loadWatch, &ParamSetLoadWatch::cut, this, &CCPAgreement::paramSetLoadCut);
 }
 
 CCPAgreement::~CCPAgreement() = default;
@@ -146,6 +149,7 @@ bool CCPAgreement::loadParamSet(QString file) { return m_paramSets->loadParamSet
 bool CCPAgreement::loadParamSet(QString file, QString varName) { return m_paramSets->loadParamSet(file, varName); }
 void CCPAgreement::loadFactoryParamSet(int fueltype) { m_paramSets->loadFactoryParamSet(fueltype); }
 void CCPAgreement::loadFactoryParamSet(QString varName) { m_paramSets->loadFactoryParamSet(varName); }
+bool CCPAgreement::isParamSetLoadPending() const { return m_loadWatch->isPending(); }
 void CCPAgreement::loadCurParamSet() { m_paramSets->loadCurParamSet(m_runState->bootloadRunState()); }
 
 QString CCPAgreement::getDiagnosisCode(int type, int id) { return m_faultTexts->getDiagnosisCode(type, id, getLanguage()); }

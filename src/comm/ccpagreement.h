@@ -21,14 +21,16 @@ class DaqList;
 class DataProcess;
 class FaultTexts;
 class ParamSetFiles;
+class ParamSetLoadWatch;
 class QTimer;
 
 // The CCP master and the one object through which the program reaches the ECU. It
 // routes the ECU's replies and forwards every call to the part that does the work:
 // the variable table and mirror (EcuVariables), the command queue (CcpCommandQueue),
 // DAQ list 0 (DaqList), the run states (RunStateMachine), parameter sets
-// (ParamSetFiles), fault texts (FaultTexts), settings (AppSettings) and the
-// firmware download (FirmwareDownload).
+// (ParamSetFiles, whose whole-set loads ParamSetLoadWatch follows to the ECU),
+// fault texts (FaultTexts), settings (AppSettings) and the firmware download
+// (FirmwareDownload).
 class CCPAgreement : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,9 @@ public:
     Q_INVOKABLE bool saveParamSet(QString file);
     Q_INVOKABLE void loadFactoryParamSet(int fueltype);
     Q_INVOKABLE void loadFactoryParamSet(QString varName);
+    // A whole-set load (a file, a factory set) whose commands the ECU has not all
+    // acknowledged yet.
+    bool isParamSetLoadPending() const;
 
     Q_INVOKABLE void loadParamStartCntSet();
     Q_INVOKABLE void loadParamStopCntSet();
@@ -140,6 +145,8 @@ signals:
     void softRunStateChanged();
     void downoadResult(QString rst);
     void bootloadRunStateChanged();
+    // The link cut a pending whole-set load off: the ECU holds only part of the set.
+    void paramSetLoadCut();
 
 public slots:
     void readCanData(QByteArray data);
@@ -162,6 +169,7 @@ private:
     CcpCommandQueue *m_queue;
     std::unique_ptr<DaqList> m_daq;
     RunStateMachine *m_runState;
+    ParamSetLoadWatch *m_loadWatch;
     std::unique_ptr<ParamSetFiles> m_paramSets;
     std::unique_ptr<FaultTexts> m_faultTexts;
     std::unique_ptr<AppSettings> m_settings;

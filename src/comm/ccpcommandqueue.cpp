@@ -158,9 +158,17 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     CmdQueue.append(item);
 }
 
+void CcpCommandQueue::clear()
+{
+    if (CmdQueue.isEmpty())
+        return;
+    emit aboutToDrop();
+    CmdQueue.clear();
+}
+
 void CcpCommandQueue::sendConnectNow()
 {
-    CmdQueue.clear();
+    clear();
     sendConnectCmd();
     m_link->sendCanFrame(CmdQueue.last().cro);
 }

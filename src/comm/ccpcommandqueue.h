@@ -73,7 +73,8 @@ public:
 
     bool isConnected() const { return m_connected; }
     void setConnected(bool connected) { m_connected = connected; }
-    void clear() { CmdQueue.clear(); }
+    // Drops every queued command, saying so first.
+    void clear();
     bool isEmpty() const { return CmdQueue.isEmpty(); }
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
     quint32 commandCounter() const { return m_cmdCounter; }
@@ -82,6 +83,8 @@ public:
 signals:
     // The head went unanswered through every send; the queue is left as it was.
     void gaveUp();
+    // The queue is about to drop the commands it holds; they are still in it.
+    void aboutToDrop();
 
 private:
     quint8 nextCtr();

@@ -6,6 +6,7 @@
 #include "ecuvariables.h"
 #include "namelists.h"
 #include "paramsetcodec.h"
+#include "paramsetloadwatch.h"
 #include "runstatemachine.h"
 
 #include <QDebug>
@@ -13,8 +14,9 @@
 
 #include <algorithm>
 
-ParamSetFiles::ParamSetFiles(EcuVariables &variables)
+ParamSetFiles::ParamSetFiles(EcuVariables &variables, ParamSetLoadWatch *loadWatch)
     : m_variables(variables)
+    , m_loadWatch(loadWatch)
 {
 }
 
@@ -28,6 +30,18 @@ void ParamSetFiles::markProgressEnd()
 {
     if (CcpCommandSink *sink = m_variables.commandSink())
         sink->setProgressEndPos();
+}
+
+void ParamSetFiles::beginWatchedLoad()
+{
+    if (m_loadWatch)
+        m_loadWatch->begin();
+}
+
+void ParamSetFiles::endWatchedLoad()
+{
+    if (m_loadWatch)
+        m_loadWatch->end();
 }
 
 bool ParamSetFiles::saveParamSet(const QString &file)
@@ -62,6 +76,18 @@ bool ParamSetFiles::saveParamSet(const QString &file)
 }
 
 bool ParamSetFiles::loadParamSet(const QString &file, const QString &varName)
+{
+    // One variable restores one widget's value; a whole set is what the fitter
+    // must know has reached the ECU.
+    if (!varName.isEmpty())
+        return writeSet(file, varName);
+    beginWatchedLoad();
+    const bool loaded = writeSet(file, varName);
+    endWatchedLoad();
+    return loaded;
+}
+
+bool ParamSetFiles::writeSet(const QString &file, const QString &varName)
 {
     QByteArray text;
     QString error;
@@ -120,9 +146,10 @@ QString ParamSetFiles::factorySetFor(int fuelType, int hardwareGroup)
 void ParamSetFiles::loadFactoryParamSet(int fueltype)
 {
     const int group = m_variables.getVarValue(QStringLiteral("HardwareVer")) / 100;
+    beginWatchedLoad();
     const QString local = AppFolder::filePath(QStringLiteral("default_CNG_1.set"));
     if (QFile::exists(local))
-        loadParamSet(local);
+        writeSet(local, QString());
     QString chosen;
     if (fueltype == 0 || fueltype == 1) {
         chosen = factorySetFor(fueltype, group);
@@ -132,7 +159,8 @@ void ParamSetFiles::loadFactoryParamSet(int fueltype)
         m_variables.writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
         chosen = factorySetFor(0, group);
     }
-    loadParamSet(chosen);
+    writeSet(chosen, QString());
+    endWatchedLoad();
 }
 
 void ParamSetFiles::loadFactoryParamSet(const QString &varName)
@@ -143,7 +171,7 @@ void ParamSetFiles::loadFactoryParamSet(const QString &varName)
         m_variables.writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
         fuel = 0;
     }
-    loadParamSet(factorySetFor(fuel, group), varName);
+    writeSet(factorySetFor(fuel, group), varName);
 }
 
 void ParamSetFiles::loadCurParamSet(quint8 bootloadRunState)

@@ -6,6 +6,11 @@
 #include <QDebug>
 #include <QTimer>
 
+namespace {
+// Shown while a load's last command waits for its answer at the head of the queue.
+constexpr double AwaitingLastAnswer = 0.99;
+} // namespace
+
 processDisplay::processDisplay(QWidget *parent, CCPAgreement *ccp)
     : QWidget(nullptr)
     , ui(new Ui::processDisplay)
@@ -24,9 +29,26 @@ processDisplay::~processDisplay()
     delete ui;
 }
 
+void processDisplay::followParamSetLoad()
+{
+    m_followsLoad = true;
+    connect(m_ccp, &CCPAgreement::paramSetLoadCut, this, &processDisplay::stopAtCut);
+}
+
+void processDisplay::stopAtCut()
+{
+    // A window already through stays as it ended.
+    if (!m_timer->isActive())
+        return;
+    m_timer->stop();
+    m_stoppedByCut = true;
+}
+
 void processDisplay::UpdateStateInfTo()
 {
-    const double progress = qMin(m_ccp->getCmdRunProgress(), 1.0);
+    double progress = qMin(m_ccp->getCmdRunProgress(), 1.0);
+    if (progress == 1.0 && m_followsLoad && m_ccp->isParamSetLoadPending())
+        progress = AwaitingLastAnswer;
     qDebug() << "progress" << progress;
     ui->progressBar->setValue(int(progress * 100));
     if (progress == 1.0) {

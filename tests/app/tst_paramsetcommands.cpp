@@ -1,7 +1,8 @@
 // The live panel's parameter-set buttons against the simulated ECU: save under
 // the name typed, saves that fail (on a full disk too) with the old file kept,
 // load into the ECU with its loading window and page refresh, the factory
-// restore after its question, and the loads that are refused.
+// restore after its question, the loads that are refused, and the whole-set
+// loads that the link cuts off.
 #include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
@@ -9,14 +10,18 @@
 #include "loadingwindowwatch.h"
 #include "modalanswerer.h"
 #include "paramsetcodec.h"
+#include "processdisplay.h"
+#include "runstatetestutil.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QtTest>
@@ -52,6 +57,8 @@ private slots:
     void refusedLoadChangesNothing();
     void factoryRestore_data();
     void factoryRestore();
+    void cutLoadWarns_data();
+    void cutLoadWarns();
 
 private:
     QPushButton *pushButton(const char *name) const;
@@ -263,6 +270,106 @@ void TestParamSetCommands::factoryRestore()
     QCOMPARE(fuel->currentIndex(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Gas_Press_Set_C")), 120u, WaitMs);
     QCOMPARE(m_sim->variable(QStringLiteral("Eng_Fuel_Type_C")), 1u);
+}
+
+void TestParamSetCommands::cutLoadWarns_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("unplug"); // else the ECU falls silent
+    QTest::addColumn<QString>("title");
+    for (bool unplug : {true, false}) {
+        const char *cut = unplug ? "plug pulled" : "ECU silent";
+        QTest::addRow("load button, %s", cut) << "load button" << unplug << "载入设定中";
+        QTest::addRow("factory restore, %s", cut) << "factory restore" << unplug << "载入出厂设定中";
+        QTest::addRow("fuel type, %s", cut) << "fuel type" << unplug << "载入出厂设定中";
+    }
+}
+
+void TestParamSetCommands::cutLoadWarns()
+{
+    QFETCH(QString, trigger);
+    QFETCH(bool, unplug);
+    QFETCH(QString, title);
+    const QString warning = QStringLiteral("警告|连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。");
+    // Every set holds 6500; the cut comes before the load reaches the variable.
+    // The load before may still be writing it.
+    QVERIFY(m_fixture->settleLink());
+    QVERIFY(m_fixture->setEcuValues({{"Eng_Speed_Max_C", 4500}}));
+    QVERIFY(m_fixture->activateAfterLoading());
+    const QString path = m_fixture->filePath(QStringLiteral("whole.set"));
+    if (!QFile::exists(path))
+        QVERIFY(QFile::copy(QStringLiteral(":/default_CNG_3.set"), path));
+    m_sim->clearLogs();
+
+    int writes = 0;
+    bool linkCut = false;
+    QObject cutter; // the cut's connection ends with this test
+    connect(m_sim, &EcuSimulator::memoryWritten, &cutter, [&] {
+        if (++writes != 3)
+            return;
+        QMetaObject::invokeMethod(&cutter, [&] {
+            linkCut = true;
+            if (unplug)
+                m_sim->unplug();
+            else
+                m_sim->setSilent(true);
+        }, Qt::QueuedConnection);
+    });
+    const auto bringLinkBack = [&] {
+        if (!linkCut)
+            return true;
+        linkCut = false;
+        if (unplug)
+            return m_sim->replug();
+        m_sim->setSilent(false);
+        return true;
+    };
+    // A row that fails halfway still leaves the line to the next one.
+    const auto lineLeftWorking = qScopeGuard([&] { bringLinkBack(); });
+    LoadingWindowWatch windows;
+    const bool asked = trigger != QLatin1String("load button");
+    ModalAnswerer boxes(asked ? QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Ok}
+                              : QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    // What the load's window shows while the fitter reads the warning.
+    bool windowHeldOpen = false;
+    int barAtWarning = -1;
+    boxes.setBeforeAnswer([&] {
+        processDisplay *window = windows.count() > 0 ? windows.window(0) : nullptr;
+        if (boxes.boxes().last() != warning || !window)
+            return;
+        windowHeldOpen = window->isVisible() && window->stoppedByCut();
+        barAtWarning = window->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+    });
+
+    if (trigger == QLatin1String("load button")) {
+        QVERIFY(load(path));
+    } else if (trigger == QLatin1String("factory restore")) {
+        QTest::mouseClick(pushButton("l_FactoryParameter_btn"), Qt::LeftButton);
+    } else {
+        auto *fuel = m_fixture->find<QComboBox>(QStringLiteral("m_ParafuleTypeC"));
+        m_fixture->reveal(fuel);
+        chooseItem(fuel, fuel->currentIndex() == 0 ? 1 : 0);
+    }
+    QCOMPARE(windows.titles().value(0), title);
+    // The page shows the set from the mirror until the link tells otherwise.
+    QCOMPARE(m_speedMax->value(), 6500);
+
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.boxes().contains(warning), WaitMs);
+    QVERIFY(windowHeldOpen);
+    QVERIFY2(barAtWarning >= 0 && barAtWarning < 100, qPrintable(QString::number(barAtWarning)));
+    // Answered, the warning takes the load's window with it.
+    QTRY_VERIFY_WITH_TIMEOUT(!windows.window(0), WaitMs);
+    QCOMPARE(boxes.boxes().count(warning), 1);
+    QCOMPARE(boxes.boxes().size(), asked ? 2 : 1);
+
+    // Back on the line the pages show what the ECU holds, and nothing more is said.
+    QVERIFY(bringLinkBack());
+    QVERIFY(reachOnline(*m_fixture->window()->ccp(), *m_sim));
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_sim->variable(QStringLiteral("Eng_Speed_Max_C")), 4500u);
+    QCOMPARE(m_speedMax->value(), 4500);
+    QCOMPARE(boxes.boxes().size(), asked ? 2 : 1);
+    QVERIFY(!m_fixture->window()->ccp()->isParamSetLoadPending());
 }
 
 QTEST_MAIN(TestParamSetCommands)

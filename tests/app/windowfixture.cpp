@@ -54,6 +54,9 @@ WindowFixture::WindowFixture(Line line)
     ProgramControl::setRestartAction([this] { ++m_restarts; });
     if (line == Simulator) {
         m_sim = std::make_unique<EcuSimulator>();
+        // A link of its own, outside the folder the file dialogs show: the
+        // pseudo-terminal an unplug frees may go to another process, and a
+        // replug must lead back to this simulator.
         if (!m_sim->start())
             return;
         TestPorts::listOnly(m_sim->portName());

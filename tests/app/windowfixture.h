@@ -25,9 +25,9 @@ class mapWidget;
 
 // The main window in a temporary application folder (language/, config/),
 // with no adapter on any port or with the in-process simulator on a
-// pseudo-terminal as the only port. Quitting and restarting are counted
-// instead of done. Process-wide state the window touches is put back when the
-// fixture ends: the application folder, the port lister, the map step
+// pseudo-terminal, through a link of its own, as the only port. Quitting and
+// restarting are counted instead of done. Process-wide state the window
+// touches is put back when the fixture ends: the application folder, the port lister, the map step
 // counters, the quit and restart actions, the library paths and the
 // translator of a start-up. A modal box that stays up unanswered fails the
 // running test (UnansweredBoxWatch).

@@ -10,8 +10,10 @@
 #include "testfiles.h"
 #include "testports.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +47,18 @@ bool writeSetFile(const QString &path, const QByteArray &text)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(ParamSetCodec::encode(text)) > 0;
 }
+
+// The simulator with its live values stopped, then an engine that finds it, Online
+// with its queue idle.
+bool startOnline(EcuSimulator &sim, std::unique_ptr<CCPAgreement> &ccp)
+{
+    if (!sim.start())
+        return false;
+    sim.setLiveValuesRunning(false);
+    TestPorts::listOnly(sim.portName());
+    ccp = std::make_unique<CCPAgreement>();
+    return reachOnline(*ccp, sim) && waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, 5000);
+}
 } // namespace
 
 // Saving and loading parameter sets, and the factory sets.
@@ -67,6 +81,9 @@ private slots:
     void localSetLoadsFirst();
     void loadWhileConnected();
     void simulatorStartsFromFactorySet();
+    void loadCutOffByLinkReset_data();
+    void loadCutOffByLinkReset();
+    void loadCutOffByGiveUpThenLoadedAgain();
 
 private:
     QTemporaryDir m_folder;
@@ -296,13 +313,10 @@ void TestParamSet::localSetLoadsFirst()
 void TestParamSet::loadWhileConnected()
 {
     EcuSimulator sim;
-    QVERIFY(sim.start());
-    sim.setLiveValuesRunning(false);
-    TestPorts::listOnly(sim.portName());
     DebugLog log;
-    CCPAgreement ccp;
-    QVERIFY(reachOnline(ccp, sim));
-    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, 5000));
+    std::unique_ptr<CCPAgreement> engine;
+    QVERIFY(startOnline(sim, engine));
+    CCPAgreement &ccp = *engine;
     sim.clearLogs();
 
     // A damaged file: its good lines load, its bad ones write nothing, and a name
@@ -353,6 +367,131 @@ void TestParamSet::simulatorStartsFromFactorySet()
     QVERIFY(reachOnline(ccp, sim));
     QCOMPARE(paramBytes(ccp).toHex(), expected.toHex());
     QVERIFY(ccp.getVarValue("Coolant_Temp_Min_C") != 0);
+}
+
+void TestParamSet::loadCutOffByLinkReset_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("answered"); // what the ECU answered before the link reset
+    QTest::addColumn<bool>("pending");     // the load's state just before the reset
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("nothing answered") << "file" << "none" << true << true;
+    QTest::newRow("all but the last") << "file" << "all but last" << true << true;
+    // The last answer taken, its command not yet removed from the head.
+    QTest::newRow("all answered") << "file" << "all" << false << false;
+    QTest::newRow("other commands after it") << "file, then reads" << "all" << false << false;
+    QTest::newRow("one variable") << "one variable" << "none" << false << false;
+    QTest::newRow("not connected") << "offline" << "none" << false << false;
+    QTest::newRow("factory set after the local one") << "factory" << "first set" << true << true;
+    QTest::newRow("a second load joins the first") << "two files" << "first set" << true << true;
+}
+
+void TestParamSet::loadCutOffByLinkReset()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, answered);
+    QFETCH(bool, pending);
+    QFETCH(bool, cut);
+
+    const QString path = nextPath();
+    QVERIFY(writeSetFile(path, "Gas_Press_Set_C:12\nEng_Speed_Max_C:55\nGasTemp_Gain_x:-10:1:2\n"));
+    QVERIFY(QDir().mkpath(AppFolder::path()));
+    QVERIFY(writeSetFile(AppFolder::filePath("default_CNG_1.set"), "Gas_Press_Set_C:77\n"));
+    // The commands of the first of two sets, as a load of it alone queues them.
+    int firstSet = 0;
+    {
+        CCPAgreement reference;
+        connectWithoutLine(reference);
+        QVERIFY(reference.loadParamSet(load == "factory" ? AppFolder::filePath("default_CNG_1.set") : path));
+        firstSet = reference.cmdQueue().size();
+    }
+
+    DebugLog log;
+    CCPAgreement ccp;
+    if (load != "offline")
+        connectWithoutLine(ccp);
+    QSignalSpy cuts(&ccp, &CCPAgreement::paramSetLoadCut);
+    if (load == "factory") {
+        ccp.loadFactoryParamSet(2);
+    } else {
+        QVERIFY(ccp.loadParamSet(path, load == "one variable" ? "Gas_Press_Set_C" : ""));
+        if (load == "two files")
+            QVERIFY(ccp.loadParamSet(path));
+    }
+    const int total = ccp.cmdQueue().size();
+    if (load == "file, then reads") {
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(ccp.sendShortUploadCmd(0x40000100, 1));
+    }
+    const int count = answered == "none" ? 0 : answered == "first set" ? firstSet
+                                             : answered == "all but last" ? total - 1 : total;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            ccp.sendCmdListData();
+        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
+    }
+    QCOMPARE(ccp.isParamSetLoadPending(), pending);
+
+    ccp.againConnectDev();
+    QVERIFY(ccp.cmdQueue().isEmpty());
+    QCOMPARE(cuts.count(), cut ? 1 : 0);
+    QVERIFY(!ccp.isParamSetLoadPending());
+    QCOMPARE(log.count("parameter-set load cut off:"), cut ? 1 : 0);
+    if (cut) {
+        const QString line = QStringLiteral("parameter-set load cut off: %1 of %2 commands not acknowledged")
+                                 .arg(total - count).arg(total);
+        QVERIFY2(log.contains(line), qPrintable(log.lines().join('\n')));
+    }
+}
+
+// A silent ECU in the middle of a factory set: the queue gives up, the load is
+// reported cut once, and a load after the reconnection leaves the ECU holding the set.
+void TestParamSet::loadCutOffByGiveUpThenLoadedAgain()
+{
+    const QString set = QStringLiteral(":/default_CNG_3.set");
+    EcuSimulator sim;
+    DebugLog log;
+    std::unique_ptr<CCPAgreement> engine;
+    QVERIFY(startOnline(sim, engine));
+    CCPAgreement &ccp = *engine;
+    QByteArray expected;
+    {
+        CCPAgreement reference;
+        QVERIFY(reference.loadParamSet(set));
+        expected = paramBytes(reference);
+    }
+    const auto ecuBytes = [&] {
+        QByteArray all;
+        for (const QString &name : ccp.paramNameList()) {
+            const VarInfo info = ccp.varTable().value(name);
+            all.append(sim.memory(quint32(info.addr), info.byte));
+        }
+        return all;
+    };
+    QVERIFY(ecuBytes() != expected);
+
+    int writes = 0;
+    const auto silence = connect(&sim, &EcuSimulator::memoryWritten, this, [&] {
+        if (++writes == 10)
+            QMetaObject::invokeMethod(&sim, [&] { sim.setSilent(true); }, Qt::QueuedConnection);
+    });
+    QSignalSpy cuts(&ccp, &CCPAgreement::paramSetLoadCut);
+    QVERIFY(ccp.loadParamSet(set));
+    QVERIFY(ccp.isParamSetLoadPending());
+    QVERIFY(waitUntil([&] { return cuts.count() > 0; }, 15000));
+    disconnect(silence);
+    QVERIFY(!ccp.isParamSetLoadPending());
+    QCOMPARE(ccp.getSoftRunState(), char(LinkLost));
+    QVERIFY(ecuBytes() != expected);
+    QCOMPARE(log.count("parameter-set load cut off:"), 1);
+
+    sim.setSilent(false);
+    QVERIFY(reachOnline(ccp, sim));
+    QVERIFY(ccp.loadParamSet(set));
+    QVERIFY(waitUntil([&] { return !ccp.isParamSetLoadPending(); }, 15000));
+    QCOMPARE(ecuBytes().toHex(), expected.toHex());
+    QCOMPARE(cuts.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestParamSet)

@@ -6,10 +6,12 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "fuelprocess.h"
+#include "paramsetcodec.h"
 #include "processdisplay.h"
 #include "runstatetestutil.h"
 #include "testports.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -60,13 +62,21 @@ void TestProgressWindows::showsBatchProgress_data()
     QTest::addColumn<int>("after");   // commands queued after the end mark
     QTest::addColumn<int>("through"); // commands already answered
     QTest::addColumn<int>("shown");   // -1: the window closes with the bar at 0
+    QTest::addColumn<bool>("load");      // the batch is a parameter-set load, which the window follows
+    QTest::addColumn<bool>("linkReset"); // after the window's first look
 
-    QTest::newRow("0.456") << 1000 << 0 << 455 << 45;
-    QTest::newRow("0.999") << 1000 << 0 << 998 << 99;
-    QTest::newRow("start") << 8 << 0 << 0 << 12;
-    QTest::newRow("queue empty") << 0 << 0 << 0 << -1;
-    QTest::newRow("at the last command") << 4 << 3 << 3 << -1;
-    QTest::newRow("past the end") << 2 << 3 << 3 << -1;
+    QTest::newRow("0.456") << 1000 << 0 << 455 << 45 << false << false;
+    QTest::newRow("0.999") << 1000 << 0 << 998 << 99 << false << false;
+    QTest::newRow("start") << 8 << 0 << 0 << 12 << false << false;
+    QTest::newRow("queue empty") << 0 << 0 << 0 << -1 << false << false;
+    QTest::newRow("at the last command") << 4 << 3 << 3 << -1 << false << false;
+    QTest::newRow("past the end") << 2 << 3 << 3 << -1 << false << false;
+    // The batch's last command at the head counts as through for the queue, not
+    // for a load whose last answer is still to come.
+    QTest::newRow("load, last answer awaited") << 12 << 3 << 11 << 99 << true << false;
+    QTest::newRow("load, all answered") << 12 << 0 << 12 << -1 << true << false;
+    // Stopped where the cut left it, the seventh of twelve at the head.
+    QTest::newRow("load cut halfway") << 12 << 0 << 6 << 58 << true << true;
 }
 
 void TestProgressWindows::showsBatchProgress()
@@ -75,16 +85,30 @@ void TestProgressWindows::showsBatchProgress()
     QFETCH(int, after);
     QFETCH(int, through);
     QFETCH(int, shown);
+    QFETCH(bool, load);
+    QFETCH(bool, linkReset);
     CCPAgreement ccp;
     connectWithoutLine(ccp);
     // The test answers the queue itself.
     ccp.commandTimer()->stop();
     ccp.runStateTimer()->stop();
     const quint32 addr = 0x40000000;
-    ccp.setProgressStartPos();
-    for (int i = 0; i < batch; ++i)
-        QVERIFY(ccp.sendShortUploadCmd(addr, 1));
-    ccp.setProgressEndPos();
+    if (load) {
+        const QString path = m_folder.filePath(QStringLiteral("load.set"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(ParamSetCodec::encode("Gas_Press_Set_C:12\nEng_Speed_Max_C:55\nCylinder_Type_C:4\n"
+                                                 "Engine_Type_C:1\n")) > 0);
+        file.close();
+        QVERIFY(ccp.loadParamSet(path));
+        // A write and a read-back for each: SET_MTA, DNLOAD, SHORT_UP.
+        QCOMPARE(ccp.cmdQueue().size(), batch);
+    } else {
+        ccp.setProgressStartPos();
+        for (int i = 0; i < batch; ++i)
+            QVERIFY(ccp.sendShortUploadCmd(addr, 1));
+        ccp.setProgressEndPos();
+    }
     for (int i = 0; i < after; ++i)
         QVERIFY(ccp.sendShortUploadCmd(addr, 1));
     for (int i = 0; i < through; ++i) {
@@ -94,10 +118,18 @@ void TestProgressWindows::showsBatchProgress()
 
     m_log->clear();
     processDisplay window(nullptr, &ccp);
+    if (load)
+        window.followParamSetLoad();
     window.show();
     QVERIFY(window.isWindow());
     auto *bar = window.findChild<QProgressBar *>("progressBar");
     QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    if (linkReset) {
+        ccp.againConnectDev();
+        QVERIFY(!window.findChild<QTimer *>()->isActive());
+    }
+    QCOMPARE(window.stoppedByCut(), linkReset);
+    QCOMPARE(m_log->count("parameter-set load cut off:"), linkReset ? 1 : 0);
     if (shown < 0) {
         QVERIFY(!window.isVisible());
         QCOMPARE(bar->value(), 0);

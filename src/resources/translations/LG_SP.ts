@@ -1906,6 +1906,10 @@ Corrección [%]: %2</translation>
         <translation>No se pudo abrir la carpeta de ayuda:
 %1</translation>
     </message>
+    <message>
+        <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
+        <translation>Se ha perdido la conexión: los ajustes no se han cargado por completo. Vuelva a cargar los ajustes cuando se restablezca la conexión.</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -1906,6 +1906,10 @@ Düzeltme [%]: %2</translation>
         <translation>Yardım klasörü açılamadı:
 %1</translation>
     </message>
+    <message>
+        <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
+        <translation>Bağlantı kesildi: ayarlar tam olarak yüklenmedi. Bağlantı geri geldiğinde ayarları yeniden yükleyin.</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
