@@ -718,7 +718,7 @@ void TestS19Parser::cutWorkFileKeepsGoodOne()
 
     // A firmware whose work text (about 16 KB) does not fit a full disk, shown
     // with a file-size limit in a process of its own.
-    const QString big = writeFirmware("big.s19", s19File(SRecordWriter::records(1, 0x10000, pattern(8192, 25), 64)));
+    const QString big = writeFirmware("big.s19", s19File(SRecordWriter::records(2, 0x10000, pattern(8192, 25), 64)));
     const LimitedSaveResult cut = runLimitedSave(4096, {QStringLiteral("workfile"), m_dir->path(), big});
     QCOMPARE(cut.exitCode, int(LimitedSave::Refused));
     QVERIFY2(cut.output.contains(QStringLiteral("Cannot write the work file"))
