@@ -156,6 +156,7 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
     CmdQueue.append(item);
+    sendCmdTimer->wake();
 }
 
 void CcpCommandQueue::sendConnectNow()
@@ -167,12 +168,12 @@ void CcpCommandQueue::sendConnectNow()
 
 void CcpCommandQueue::sendCmdListData()
 {
-    if (CmdQueue.isEmpty())
-        return;
-    if (CmdQueue.first().state != CcpProtocol::PendingState) {
+    if (!CmdQueue.isEmpty() && CmdQueue.first().state != CcpProtocol::PendingState)
         CmdQueue.removeFirst();
-        if (CmdQueue.isEmpty())
-            return;
+    if (CmdQueue.isEmpty()) {
+        // Nothing waits: the tick rests until the next command is queued.
+        sendCmdTimer->rest();
+        return;
     }
     CmdItem &head = CmdQueue.first();
     if (head.tries == 0) {

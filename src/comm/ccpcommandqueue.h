@@ -29,7 +29,8 @@ struct CmdItem
 // The CCP commands to the ECU: the builders with the command counter, the queue that
 // sends its head through the link every millisecond, repeats it after the reply
 // time-out and gives up after the last send, the match of a reply to the head, and
-// the progress marks of a batch.
+// the progress marks of a batch. The millisecond tick rests while the queue is empty, so
+// an idle link costs no wake-ups; a command queued then still goes on the next tick.
 class CcpCommandQueue : public QObject, public CcpCommandSink
 {
     Q_OBJECT

@@ -68,7 +68,8 @@ void MonotonicTimer::start()
 {
     m_singleShot = false;
     const qint64 period = m_intervalMs * NsPerMs;
-    arm(period, period, false);
+    m_gridStartNs = now();
+    arm(m_gridStartNs + period, period);
 }
 
 void MonotonicTimer::start(int ms)
@@ -81,12 +82,40 @@ void MonotonicTimer::startAt(qint64 deadlineNs)
 {
     m_singleShot = true;
     // Zero would disarm the timerfd.
-    arm(qMax<qint64>(deadlineNs, 1), 0, true);
+    arm(qMax<qint64>(deadlineNs, 1), 0);
 }
 
 void MonotonicTimer::stop()
 {
     m_active = false;
+    m_resting = false;
+    disarm();
+}
+
+void MonotonicTimer::rest()
+{
+    if (!m_active || m_singleShot || m_resting)
+        return;
+    m_resting = true;
+    disarm();
+}
+
+void MonotonicTimer::wake()
+{
+    if (!m_resting)
+        return;
+    const qint64 period = m_intervalMs * NsPerMs;
+    const qint64 next = m_gridStartNs + ((now() - m_gridStartNs) / period + 1) * period;
+    arm(next, period);
+}
+
+bool MonotonicTimer::isResting() const
+{
+    return m_resting;
+}
+
+void MonotonicTimer::disarm()
+{
     if (m_fd < 0) {
         m_fallback.stop();
         return;
@@ -96,18 +125,20 @@ void MonotonicTimer::stop()
     m_notifier->setEnabled(false);
 }
 
-void MonotonicTimer::arm(qint64 firstNs, qint64 periodNs, bool absolute)
+void MonotonicTimer::arm(qint64 firstNs, qint64 periodNs)
 {
     m_active = true;
+    m_resting = false;
     if (m_fd < 0) {
-        const qint64 waitNs = absolute ? firstNs - now() : firstNs;
+        // Off the grid: a repeating Qt timer keeps its period from now on.
+        const qint64 waitNs = periodNs ? periodNs : firstNs - now();
         m_fallback.setSingleShot(periodNs == 0);
         m_fallback.start(int(qMax<qint64>(0, (waitNs + NsPerMs - 1) / NsPerMs)));
         return;
     }
     const itimerspec spec {toTimespec(periodNs), toTimespec(firstNs)};
     // Setting the timer also clears an expiry that is still unread.
-    ::timerfd_settime(m_fd, absolute ? TFD_TIMER_ABSTIME : 0, &spec, nullptr);
+    ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
     m_notifier->setEnabled(true);
 }
 
@@ -119,7 +150,7 @@ void MonotonicTimer::expire()
         if (::read(m_fd, &expiries, sizeof expiries) != ssize_t(sizeof expiries))
             return;
     }
-    if (!m_active)
+    if (!m_active || m_resting)
         return;
     if (m_singleShot)
         stop();
