@@ -69,6 +69,7 @@ void MonotonicTimer::start()
     m_singleShot = false;
     const qint64 period = m_intervalMs * NsPerMs;
     m_gridStartNs = now();
+    m_resting = false;
     arm(m_gridStartNs + period, period);
 }
 
@@ -81,6 +82,7 @@ void MonotonicTimer::start(int ms)
 void MonotonicTimer::startAt(qint64 deadlineNs)
 {
     m_singleShot = true;
+    m_resting = false;
     // Zero would disarm the timerfd.
     arm(qMax<qint64>(deadlineNs, 1), 0);
 }
@@ -94,19 +96,35 @@ void MonotonicTimer::stop()
 
 void MonotonicTimer::rest()
 {
-    if (!m_active || m_singleShot || m_resting)
+    if (!m_active || m_singleShot)
         return;
     m_resting = true;
     disarm();
+}
+
+void MonotonicTimer::restUntil(qint64 untilNs)
+{
+    if (!m_active || m_singleShot)
+        return;
+    m_resting = true;
+    arm(gridPointFrom(untilNs), m_intervalMs * NsPerMs);
 }
 
 void MonotonicTimer::wake()
 {
     if (!m_resting)
         return;
+    m_resting = false;
+    // Strictly after now, as the tick that is due now is the one the rest skipped.
+    arm(gridPointFrom(now() + 1), m_intervalMs * NsPerMs);
+}
+
+qint64 MonotonicTimer::gridPointFrom(qint64 ns) const
+{
     const qint64 period = m_intervalMs * NsPerMs;
-    const qint64 next = m_gridStartNs + ((now() - m_gridStartNs) / period + 1) * period;
-    arm(next, period);
+    if (ns <= m_gridStartNs)
+        return m_gridStartNs + period;
+    return m_gridStartNs + (ns - m_gridStartNs + period - 1) / period * period;
 }
 
 bool MonotonicTimer::isResting() const
@@ -128,7 +146,6 @@ void MonotonicTimer::disarm()
 void MonotonicTimer::arm(qint64 firstNs, qint64 periodNs)
 {
     m_active = true;
-    m_resting = false;
     if (m_fd < 0) {
         // Off the grid: a repeating Qt timer keeps its period from now on.
         const qint64 waitNs = periodNs ? periodNs : firstNs - now();
@@ -150,8 +167,10 @@ void MonotonicTimer::expire()
         if (::read(m_fd, &expiries, sizeof expiries) != ssize_t(sizeof expiries))
             return;
     }
-    if (!m_active || m_resting)
+    if (!m_active)
         return;
+    // A rest with a deadline ends with the deadline's timeout.
+    m_resting = false;
     if (m_singleShot)
         stop();
     emit timeout();

@@ -37,6 +37,9 @@ public:
 
     // A running repeating timer gives no timeouts until wake(); it stays active.
     void rest();
+    // The same, but only until the clock reaches untilNs: the first timeout then is the
+    // first on the grid at or after it.
+    void restUntil(qint64 untilNs);
     // Ends a rest: the next timeout comes on the grid, as if the timer had never rested.
     // Nothing happens unless the timer rests.
     void wake();
@@ -49,6 +52,8 @@ private:
     // The first timeout at firstNs on the clock, then every periodNs (0: none).
     void arm(qint64 firstNs, qint64 periodNs);
     void disarm();
+    // The first grid point at or after the given time.
+    qint64 gridPointFrom(qint64 ns) const;
     void expire();
 
     int m_fd = -1;

@@ -243,8 +243,8 @@ void TestCcpQueue::silentEcuMakesQueueGiveUp()
 }
 
 // With nothing queued the tick gives no timeouts, yet the queue counts as running: the
-// next command goes out on the first tick after it was queued, and once the queue has
-// emptied the tick rests again.
+// next command goes out on the first tick after it was queued, the tick rests while the
+// command waits for its reply, and once the queue has emptied it rests again.
 void TestCcpQueue::emptyQueueTickRests()
 {
     MonotonicTimer *tick = m_ccp->commandTimer();
@@ -264,6 +264,7 @@ void TestCcpQueue::emptyQueueTickRests()
     QVERIFY(!tick->isResting());
     QVERIFY(ticks.wait());
     QCOMPARE(m_ccp->cmdQueue().first().tries, uchar(1));
+    QVERIFY(tick->isResting());
 
     QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
     QTRY_VERIFY(tick->isResting());

@@ -23,6 +23,7 @@ private slots:
     void stopEndsTimeouts();
     void restartMovesTheGrid();
     void restingKeepsTheGrid();
+    void restUntilResumesOnTheGrid();
     void wakeOnlyEndsARest_data();
     void wakeOnlyEndsARest();
 };
@@ -181,6 +182,31 @@ void TestMonotonicTimer::restingKeepsTheGrid()
     QVERIFY2(times.at(1) >= gridPoint, qPrintable(QString::number(gridPoint - times.at(1))));
     // Counted from the wake, it would come only a quarter interval after a full one.
     QVERIFY2(times.at(1) < gridPoint + periodNs * 3 / 4, qPrintable(QString::number(times.at(1) - gridPoint)));
+}
+
+// Resting until a time skips the timeouts before it; the next comes at the first grid
+// point at or after it, and the timer goes on ticking from there.
+void TestMonotonicTimer::restUntilResumesOnTheGrid()
+{
+    constexpr qint64 periodNs = 20 * NsPerMs;
+    MonotonicTimer timer;
+    QVector<qint64> times;
+    qint64 started = 0;
+    connect(&timer, &MonotonicTimer::timeout, [&] {
+        times.append(MonotonicTimer::now());
+        if (times.size() == 1) {
+            timer.restUntil(started + 5 * periodNs + periodNs / 2);
+            QVERIFY(timer.isResting());
+        }
+    });
+    started = MonotonicTimer::now();
+    timer.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 3, 10000);
+    QVERIFY(!timer.isResting());
+    timer.stop();
+
+    QVERIFY2(times.at(1) >= started + 6 * periodNs, qPrintable(QString::number(times.at(1) - started)));
+    QVERIFY2(times.at(2) >= started + 7 * periodNs, qPrintable(QString::number(times.at(2) - started)));
 }
 
 void TestMonotonicTimer::wakeOnlyEndsARest_data()
