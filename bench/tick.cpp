@@ -1,5 +1,7 @@
 // The command queue's tick: the intervals between its timeouts (each runs the queue's
-// sendCmdListData first), beside a Qt precise timer of the same 1 ms for comparison.
+// sendCmdListData first) while commands wait, Online against the simulated ECU with the
+// queue kept full, beside a Qt precise timer of the same 1 ms for comparison. (With
+// nothing queued the tick rests and gives no timeouts.)
 //   bench_tick [SECONDS]
 #include "benchutil.h"
 
@@ -42,11 +44,22 @@ int main(int argc, char **argv)
     Bench::quietLogging();
     QCoreApplication app(argc, argv);
     const int seconds = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
-    // No data line: the queue ticks on an empty queue while the run-state machine searches.
-    PortLister::setSource([] { return QList<SerialPortEntry>(); });
-
+    EcuSimulator sim;
+    if (!Bench::startSimulator(sim, Bench::Options(), 0))
+        return 1;
     CCPAgreement ccp;
+    if (!Bench::reachOnline(ccp)) {
+        std::fprintf(stderr, "bench_tick: did not reach Online (state %d)\n", int(ccp.getSoftRunState()));
+        return 1;
+    }
+    // Reads of every variable, queued again before the queue runs dry.
+    const auto refill = QObject::connect(ccp.commandTimer(), &MonotonicTimer::timeout, [&ccp] {
+        if (ccp.cmdQueue().size() < 50)
+            ccp.uploadAllVars();
+    });
+    ccp.uploadAllVars();
     printIntervals("command queue tick", intervalsOf(ccp.commandTimer(), seconds));
+    QObject::disconnect(refill);
     ccp.commandTimer()->stop();
 
     QTimer qtTimer;

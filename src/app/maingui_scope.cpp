@@ -5,6 +5,7 @@
 #include "ccpagreement.h"
 #include "mqtoolbutton.h"
 #include "scopechanneltable.h"
+#include "scopegraph.h"
 
 #include <QDateTime>
 #include <QLinearGradient>
@@ -74,13 +75,15 @@ void MainGUI::setupScopePlots()
         scope->setBackground(QBrush(gradient));
         scope->axisRect()->setBackground(QBrush(gradient));
         scope->legend->setVisible(false);
+        // A hidden legend still measures the name of every entry at every replot.
+        scope->setAutoAddPlottableToLegend(false);
         scope->replot();
     }
     for (int channel = 0; channel < ScopeChannelTable::ChannelCount; ++channel) {
         const QColor colour = m_scopeColors.value(m_scopeChannels.at(channel));
         const QPen pen = scopePen(colour, 2);
         for (QCustomPlot *scope : m_scopePlots) {
-            QCPGraph *graph = scope->addGraph();
+            QCPGraph *graph = new ScopeGraph(scope->xAxis, scope->yAxis);
             graph->setPen(pen);
             graph->setLineStyle(QCPGraph::lsLine);
             graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, QBrush(colour), 1));

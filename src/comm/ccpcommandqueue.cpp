@@ -156,6 +156,10 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
     CmdQueue.append(item);
+    // Only an empty queue's tick rests for good; with a head on its way the tick waits for
+    // its reply or its time-out.
+    if (CmdQueue.size() == 1)
+        sendCmdTimer->wake();
 }
 
 void CcpCommandQueue::clear()
@@ -175,22 +179,25 @@ void CcpCommandQueue::sendConnectNow()
 
 void CcpCommandQueue::sendCmdListData()
 {
-    if (CmdQueue.isEmpty())
-        return;
-    if (CmdQueue.first().state != CcpProtocol::PendingState) {
+    if (!CmdQueue.isEmpty() && CmdQueue.first().state != CcpProtocol::PendingState)
         CmdQueue.removeFirst();
-        if (CmdQueue.isEmpty())
-            return;
+    if (CmdQueue.isEmpty()) {
+        // Nothing waits: the tick rests until the next command is queued.
+        sendCmdTimer->rest();
+        return;
     }
     CmdItem &head = CmdQueue.first();
     if (head.tries == 0) {
         head.sendTime.start();
         head.tries = 1;
         m_link->sendCanFrame(head.cro);
+        restUntilTimeout(head);
         return;
     }
-    if (!head.sendTime.hasExpired(CcpProtocol::ReplyTimeoutMs))
+    if (!head.sendTime.hasExpired(CcpProtocol::ReplyTimeoutMs)) {
+        restUntilTimeout(head);
         return;
+    }
     qDebug() << "send data timeout...";
     if (head.tries >= CcpProtocol::MaxSends) {
         emit gaveUp();
@@ -200,6 +207,16 @@ void CcpCommandQueue::sendCmdListData()
     ++head.tries;
     head.sendTime.start();
     m_link->sendCanFrame(head.cro);
+    restUntilTimeout(head);
+}
+
+// Nothing happens to a head on its way until its reply, which wakes the tick, or the
+// first tick on which its time-out has passed.
+void CcpCommandQueue::restUntilTimeout(const CmdItem &head)
+{
+    constexpr qint64 NsPerMs = 1000000;
+    const qint64 sentNs = MonotonicTimer::now() - head.sendTime.nsecsElapsed();
+    sendCmdTimer->restUntil(sentNs + (CcpProtocol::ReplyTimeoutMs + 1) * NsPerMs);
 }
 
 std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByteArray &crm)
@@ -215,6 +232,8 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     if (!acknowledged)
         return reply;
     head.state = CcpProtocol::AcknowledgedState;
+    // The next tick takes the head off and sends the next command.
+    sendCmdTimer->wake();
     if (head.cmd == CcpCommand::Connect)
         m_connected = true;
     else if (head.cmd == CcpCommand::Disconnect)

@@ -29,7 +29,9 @@ struct CmdItem
 // The CCP commands to the ECU: the builders with the command counter, the queue that
 // sends its head through the link every millisecond, repeats it after the reply
 // time-out and gives up after the last send, the match of a reply to the head, and
-// the progress marks of a batch.
+// the progress marks of a batch. The millisecond tick rests while nothing is to be done:
+// while the queue is empty, and while the head waits for its reply, until the reply or
+// the time-out. Each command still goes on the first tick after the previous reply.
 class CcpCommandQueue : public QObject, public CcpCommandSink
 {
     Q_OBJECT
@@ -89,6 +91,7 @@ signals:
 private:
     quint8 nextCtr();
     QByteArray newCro(uchar code);
+    void restUntilTimeout(const CmdItem &head);
 
     DataProcess *m_link;
     quint32 m_cmdCounter = 0;

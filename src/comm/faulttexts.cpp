@@ -47,31 +47,21 @@ QString FaultTexts::getDiagnosisCode(int type, int id, const QString &language)
         code = m_variables.getVarValue(QStringLiteral("obdDiagnosis"), 2 * id, 2);
     }
 
-    QFile texts(faultTextResource(type, language));
-    if (!texts.open(QIODevice::ReadOnly)) {
-        qDebug() << "getDiagnosisCode:" << texts.errorString();
+    const QString resource = faultTextResource(type, language);
+    const TextTable *table = texts(resource);
+    if (!table) {
         m_jsonWriter.stringify(QVariantMap{{QStringLiteral("ok"), false}});
         return m_jsonWriter.result();
     }
 
     QString shortCode;
     QString text;
-    bool found = false;
-    bool firstLine = true;
-    while (code != 0 && !texts.atEnd()) {
-        QByteArray line = texts.readLine();
-        if (firstLine && line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
-        firstLine = false;
-        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(':'));
-        if (fields.first().toInt(nullptr, 16) != code)
-            continue;
-        shortCode = fields.value(1);
-        text = fields.value(2);
-        found = true;
-        break;
-    }
-    if (!found && type == 1 && code != 0) {
+    // Code 0, an empty slot, is in no table.
+    const auto entry = table->constFind(code);
+    if (entry != table->constEnd()) {
+        shortCode = entry->shortCode;
+        text = entry->text;
+    } else if (type == 1 && code != 0) {
         shortCode = QStringLiteral("P") + QString::number(code, 16);
         text = tr("未知故障");
     }
@@ -79,4 +69,32 @@ QString FaultTexts::getDiagnosisCode(int type, int id, const QString &language)
                                        {QStringLiteral("errorString"), text},
                                        {QStringLiteral("ok"), true}});
     return m_jsonWriter.result();
+}
+
+// A line is "code:short code:text"; the text keeps the line's end. A code that is not a
+// number, or 0, matches nothing; of a code given twice the first line counts.
+const FaultTexts::TextTable *FaultTexts::texts(const QString &resource)
+{
+    const auto known = m_texts.constFind(resource);
+    if (known != m_texts.constEnd())
+        return &known.value();
+
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "getDiagnosisCode:" << file.errorString();
+        return nullptr;
+    }
+    TextTable table;
+    bool firstLine = true;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (firstLine && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        firstLine = false;
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(':'));
+        const int code = fields.first().toInt(nullptr, 16);
+        if (code != 0 && !table.contains(code))
+            table.insert(code, {fields.value(1), fields.value(2)});
+    }
+    return &m_texts.insert(resource, table).value();
 }

@@ -68,7 +68,9 @@ void MonotonicTimer::start()
 {
     m_singleShot = false;
     const qint64 period = m_intervalMs * NsPerMs;
-    arm(period, period, false);
+    m_gridStartNs = now();
+    m_resting = false;
+    arm(m_gridStartNs + period, period);
 }
 
 void MonotonicTimer::start(int ms)
@@ -80,13 +82,58 @@ void MonotonicTimer::start(int ms)
 void MonotonicTimer::startAt(qint64 deadlineNs)
 {
     m_singleShot = true;
+    m_resting = false;
     // Zero would disarm the timerfd.
-    arm(qMax<qint64>(deadlineNs, 1), 0, true);
+    arm(qMax<qint64>(deadlineNs, 1), 0);
 }
 
 void MonotonicTimer::stop()
 {
     m_active = false;
+    m_resting = false;
+    disarm();
+}
+
+void MonotonicTimer::rest()
+{
+    if (!m_active || m_singleShot)
+        return;
+    m_resting = true;
+    disarm();
+}
+
+void MonotonicTimer::restUntil(qint64 untilNs)
+{
+    if (!m_active || m_singleShot)
+        return;
+    m_resting = true;
+    arm(gridPointFrom(untilNs), m_intervalMs * NsPerMs);
+}
+
+void MonotonicTimer::wake()
+{
+    if (!m_resting)
+        return;
+    m_resting = false;
+    // Strictly after now, as the tick that is due now is the one the rest skipped.
+    arm(gridPointFrom(now() + 1), m_intervalMs * NsPerMs);
+}
+
+qint64 MonotonicTimer::gridPointFrom(qint64 ns) const
+{
+    const qint64 period = m_intervalMs * NsPerMs;
+    if (ns <= m_gridStartNs)
+        return m_gridStartNs + period;
+    return m_gridStartNs + (ns - m_gridStartNs + period - 1) / period * period;
+}
+
+bool MonotonicTimer::isResting() const
+{
+    return m_resting;
+}
+
+void MonotonicTimer::disarm()
+{
     if (m_fd < 0) {
         m_fallback.stop();
         return;
@@ -96,18 +143,19 @@ void MonotonicTimer::stop()
     m_notifier->setEnabled(false);
 }
 
-void MonotonicTimer::arm(qint64 firstNs, qint64 periodNs, bool absolute)
+void MonotonicTimer::arm(qint64 firstNs, qint64 periodNs)
 {
     m_active = true;
     if (m_fd < 0) {
-        const qint64 waitNs = absolute ? firstNs - now() : firstNs;
+        // Off the grid: a repeating Qt timer keeps its period from now on.
+        const qint64 waitNs = periodNs ? periodNs : firstNs - now();
         m_fallback.setSingleShot(periodNs == 0);
         m_fallback.start(int(qMax<qint64>(0, (waitNs + NsPerMs - 1) / NsPerMs)));
         return;
     }
     const itimerspec spec {toTimespec(periodNs), toTimespec(firstNs)};
     // Setting the timer also clears an expiry that is still unread.
-    ::timerfd_settime(m_fd, absolute ? TFD_TIMER_ABSTIME : 0, &spec, nullptr);
+    ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr);
     m_notifier->setEnabled(true);
 }
 
@@ -121,6 +169,8 @@ void MonotonicTimer::expire()
     }
     if (!m_active)
         return;
+    // A rest with a deadline ends with the deadline's timeout.
+    m_resting = false;
     if (m_singleShot)
         stop();
     emit timeout();

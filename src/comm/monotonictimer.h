@@ -11,6 +11,8 @@ class QSocketNotifier;
 // Here the kernel holds the deadline (a timerfd) and the event loop only watches the
 // descriptor, so a repeating timer stays on its grid and a late turn of the loop never
 // shifts the next timeout. Expiries the loop missed are not made up: one timeout per turn.
+// A repeating timer whose owner has nothing to do can rest: it stays active and on its
+// grid but wakes nobody until its owner has work again.
 class MonotonicTimer : public QObject
 {
     Q_OBJECT
@@ -33,11 +35,25 @@ public:
     void startAt(qint64 deadlineNs);
     void stop();
 
+    // A running repeating timer gives no timeouts until wake(); it stays active.
+    void rest();
+    // The same, but only until the clock reaches untilNs: the first timeout then is the
+    // first on the grid at or after it.
+    void restUntil(qint64 untilNs);
+    // Ends a rest: the next timeout comes on the grid, as if the timer had never rested.
+    // Nothing happens unless the timer rests.
+    void wake();
+    bool isResting() const;
+
 signals:
     void timeout();
 
 private:
-    void arm(qint64 firstNs, qint64 periodNs, bool absolute);
+    // The first timeout at firstNs on the clock, then every periodNs (0: none).
+    void arm(qint64 firstNs, qint64 periodNs);
+    void disarm();
+    // The first grid point at or after the given time.
+    qint64 gridPointFrom(qint64 ns) const;
     void expire();
 
     int m_fd = -1;
@@ -47,6 +63,8 @@ private:
     int m_intervalMs = 1;
     bool m_active = false;
     bool m_singleShot = false;
+    bool m_resting = false;
+    qint64 m_gridStartNs = 0; // the repeating timer's timeouts fall on it plus whole periods
 };
 
 #endif // MONOTONICTIMER_H

@@ -1,5 +1,7 @@
 #include "portlister.h"
 
+#include "systemportcache.h"
+
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
@@ -32,10 +34,14 @@ const char *PortLister::environmentVariable()
 
 QList<SerialPortEntry> PortLister::systemPorts()
 {
-    QList<SerialPortEntry> ports;
-    const auto infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : infos)
-        ports.append({info.portName(), info.description()});
+    static SystemPortCache enumerated(SystemPortCache::systemFolders(), [] {
+        QList<SerialPortEntry> found;
+        const auto infos = QSerialPortInfo::availablePorts();
+        for (const QSerialPortInfo &info : infos)
+            found.append({info.portName(), info.description()});
+        return found;
+    });
+    QList<SerialPortEntry> ports = enumerated.ports();
 
     const QString extra = qEnvironmentVariable(environmentVariable());
     if (!extra.isEmpty() && QFileInfo::exists(extra))

@@ -15,6 +15,8 @@ struct SerialPortEntry
 // Where the data link gets its list of serial ports from. A pseudo-terminal is
 // never enumerated by the system and has no description, so the default source
 // adds the device named by GAVRO_DATALINE_PORT; tests install their own source.
+// The system's own ports are enumerated again only when they may have changed
+// (SystemPortCache).
 class PortLister
 {
 public:

@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
+#include "monotonictimer.h"
 #include "runstatetestutil.h"
 #include "portlister.h"
 #include "testports.h"
@@ -34,6 +35,7 @@ private slots:
     void refusedHeadWaitsForRepeat_data();
     void refusedHeadWaitsForRepeat();
     void silentEcuMakesQueueGiveUp();
+    void emptyQueueTickRests();
 
 private:
     QByteArray mirror(quint32 addr, int count) const;
@@ -238,6 +240,36 @@ void TestCcpQueue::silentEcuMakesQueueGiveUp()
     QCOMPARE(announced.size(), 0);
     QCOMPARE(m_log->count("send data timeout..."), CCPAgreement::MaxSends);
     QCOMPARE(m_log->count("repeat send cmd data"), CCPAgreement::MaxSends - 1);
+}
+
+// With nothing queued the tick gives no timeouts, yet the queue counts as running: the
+// next command goes out on the first tick after it was queued, the tick rests while the
+// command waits for its reply, and once the queue has emptied it rests again.
+void TestCcpQueue::emptyQueueTickRests()
+{
+    MonotonicTimer *tick = m_ccp->commandTimer();
+    QTRY_VERIFY(tick->isResting());
+    QVERIFY(tick->isActive());
+    QSignalSpy ticks(tick, &MonotonicTimer::timeout);
+    MonotonicTimer witness;
+    QSignalSpy witnessFired(&witness, &MonotonicTimer::timeout);
+    witness.startAt(MonotonicTimer::now() + 50000000);
+    QTRY_COMPARE(witnessFired.count(), 1);
+    QCOMPARE(ticks.count(), 0);
+
+    const QString name = QStringLiteral("Gas_Pressure");
+    m_ccp->addPollingOneVar(name);
+    m_ccp->addPollingOneVar(name);
+    QCOMPARE(m_ccp->cmdQueue().size(), 2);
+    QVERIFY(!tick->isResting());
+    QVERIFY(ticks.wait());
+    QCOMPARE(m_ccp->cmdQueue().first().tries, uchar(1));
+    QVERIFY(tick->isResting());
+
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+    QTRY_VERIFY(tick->isResting());
+    QVERIFY(tick->isActive());
+    QCOMPARE(crosSent(*m_sim, CcpCommand::ShortUp).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCcpQueue)

@@ -22,9 +22,11 @@ private slots:
     void translatedGasTexts_data();
     void translatedGasTexts();
     void obdFilesEndAsStated();
+    void oneEngineFollowsTheLanguage();
 
 private:
     QString lookup(const QString &language, int type, int id, int code, int slotWidth);
+    QString lookupIn(CCPAgreement &ccp, const QString &language, int type, int id, int code, int slotWidth);
     QTemporaryDir m_folder;
 };
 
@@ -44,6 +46,11 @@ void TestDiagnosis::cleanupTestCase()
 QString TestDiagnosis::lookup(const QString &language, int type, int id, int code, int slotWidth)
 {
     CCPAgreement ccp;
+    return lookupIn(ccp, language, type, id, code, slotWidth);
+}
+
+QString TestDiagnosis::lookupIn(CCPAgreement &ccp, const QString &language, int type, int id, int code, int slotWidth)
+{
     if (language.isNull())
         QFile::remove(AppFolder::filePath("language/lang.ini"));
     else
@@ -147,6 +154,28 @@ void TestDiagnosis::obdFilesEndAsStated()
     const QString text = last.value("errorString").toString();
     QVERIFY(!text.isEmpty());
     QVERIFY(!text.endsWith('\n'));
+}
+
+// The texts are read once, yet every lookup answers in the language chosen at that moment,
+// as an engine that had just been started would.
+void TestDiagnosis::oneEngineFollowsTheLanguage()
+{
+    struct Lookup
+    {
+        const char *language;
+        int type;
+        int code;
+    };
+    const Lookup lookups[] = {
+        {"LG_EN", 2, 0x2A}, {"LG_RU", 2, 0x2A}, {"LG_CN", 2, 0x2A}, {"LG_SP", 0, 0x01}, {"LG_TU", 0, 0x01},
+        {"LG_CN", 1, 0x0106}, {"LG_EN", 1, 0x0106}, {"LG_EN", 2, 0x2A}, {"LG_CN", 1, 0x2A11}, {"LG_RU", 1, 0x9999},
+    };
+    CCPAgreement ccp;
+    for (const Lookup &l : lookups) {
+        const int width = l.type == 1 ? 2 : 1;
+        const QString fresh = lookup(l.language, l.type, 0, l.code, width);
+        QCOMPARE(lookupIn(ccp, l.language, l.type, 0, l.code, width), fresh);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosis)

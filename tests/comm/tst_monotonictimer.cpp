@@ -22,6 +22,10 @@ private slots:
     void stopEndsTimeouts_data();
     void stopEndsTimeouts();
     void restartMovesTheGrid();
+    void restingKeepsTheGrid();
+    void restUntilResumesOnTheGrid();
+    void wakeOnlyEndsARest_data();
+    void wakeOnlyEndsARest();
 };
 
 void TestMonotonicTimer::repeatsOnItsGrid_data()
@@ -144,6 +148,100 @@ void TestMonotonicTimer::restartMovesTheGrid()
     QTRY_COMPARE_WITH_TIMEOUT(witnessFired.count(), 1, 10000);
     QCOMPARE(times.size(), 1);
     QVERIFY(times.first() >= deadline);
+}
+
+// A rest gives no timeouts and keeps the timer active; after the wake the timeouts fall
+// on the grid of the start, not one interval after the wake.
+void TestMonotonicTimer::restingKeepsTheGrid()
+{
+    constexpr qint64 periodNs = 200 * NsPerMs;
+    MonotonicTimer timer;
+    QVector<qint64> times;
+    connect(&timer, &MonotonicTimer::timeout, [&] {
+        times.append(MonotonicTimer::now());
+        if (times.size() == 1)
+            timer.rest();
+    });
+    const qint64 started = MonotonicTimer::now();
+    timer.start(200);
+
+    // Woken three quarters into the third interval, past the grid point the rest skipped.
+    MonotonicTimer waker;
+    connect(&waker, &MonotonicTimer::timeout, [&] {
+        QCOMPARE(times.size(), 1);
+        QVERIFY(timer.isResting());
+        QVERIFY(timer.isActive());
+        timer.wake();
+        QVERIFY(!timer.isResting());
+    });
+    waker.startAt(started + 2 * periodNs + 3 * periodNs / 4);
+    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 2, 10000);
+    timer.stop();
+
+    const qint64 gridPoint = started + 3 * periodNs;
+    QVERIFY2(times.at(1) >= gridPoint, qPrintable(QString::number(gridPoint - times.at(1))));
+    // Counted from the wake, it would come only a quarter interval after a full one.
+    QVERIFY2(times.at(1) < gridPoint + periodNs * 3 / 4, qPrintable(QString::number(times.at(1) - gridPoint)));
+}
+
+// Resting until a time skips the timeouts before it; the next comes at the first grid
+// point at or after it, and the timer goes on ticking from there.
+void TestMonotonicTimer::restUntilResumesOnTheGrid()
+{
+    constexpr qint64 periodNs = 20 * NsPerMs;
+    MonotonicTimer timer;
+    QVector<qint64> times;
+    qint64 started = 0;
+    connect(&timer, &MonotonicTimer::timeout, [&] {
+        times.append(MonotonicTimer::now());
+        if (times.size() == 1) {
+            timer.restUntil(started + 5 * periodNs + periodNs / 2);
+            QVERIFY(timer.isResting());
+        }
+    });
+    started = MonotonicTimer::now();
+    timer.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(times.size() >= 3, 10000);
+    QVERIFY(!timer.isResting());
+    timer.stop();
+
+    QVERIFY2(times.at(1) >= started + 6 * periodNs, qPrintable(QString::number(times.at(1) - started)));
+    QVERIFY2(times.at(2) >= started + 7 * periodNs, qPrintable(QString::number(times.at(2) - started)));
+}
+
+void TestMonotonicTimer::wakeOnlyEndsARest_data()
+{
+    QTest::addColumn<QString>("before");
+    // Stopped while resting: the stop wins.
+    QTest::newRow("stopped") << "stop";
+    QTest::newRow("never started") << "";
+    QTest::newRow("a deadline pending") << "deadline";
+}
+
+void TestMonotonicTimer::wakeOnlyEndsARest()
+{
+    QFETCH(QString, before);
+    MonotonicTimer timer;
+    QSignalSpy fired(&timer, &MonotonicTimer::timeout);
+    if (before == QLatin1String("stop")) {
+        timer.start(1);
+        timer.rest();
+        timer.stop();
+    } else if (before == QLatin1String("deadline")) {
+        timer.startAt(MonotonicTimer::now() + 40 * NsPerMs);
+        // A deadline is not a repeating timer: it does not rest.
+        timer.rest();
+    }
+    QVERIFY(!timer.isResting());
+    timer.wake();
+    QVERIFY(!timer.isResting());
+
+    MonotonicTimer witness;
+    QSignalSpy witnessFired(&witness, &MonotonicTimer::timeout);
+    witness.startAt(MonotonicTimer::now() + 60 * NsPerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(witnessFired.count(), 1, 10000);
+    QCOMPARE(fired.count(), before == QLatin1String("deadline") ? 1 : 0);
+    QVERIFY(!timer.isActive());
 }
 
 QTEST_GUILESS_MAIN(TestMonotonicTimer)
