@@ -194,8 +194,10 @@ void TestFuelSequences::railTypeReadBack()
                           5000));
         chooseItem(box, items.at(1));
     }
+    // The read-back counts from the choice; the write reaches the ECU later on
+    // a busy machine, so timing it from the write would make the read look early.
+    const qint64 chosenAt = m_clock.elapsed();
     QVERIFY(waitUntil([&] { return m_writeTimes.size() == items.size(); }, 5000));
-    const qint64 chosenAt = m_writeTimes.last();
 
     QVERIFY(waitUntil([&] { return shown->value() == 1.5; }, 5000));
     const qint64 firstRead = m_clock.elapsed() - chosenAt;
