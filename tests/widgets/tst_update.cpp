@@ -4,6 +4,7 @@
 #include "ecubootloadersim.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
+#include "filedialoganswerer.h"
 #include "modalboxcloser.h"
 #include "runstatetestutil.h"
 #include "srecordwriter.h"
@@ -166,11 +167,8 @@ void TestUpdate::chooseFile(Update *dialog, const QString &path)
     auto *files = dialog->findChild<QFileDialog *>();
     QVERIFY(files);
     QVERIFY(waitUntil([files] { return files->isVisible(); }, 2000));
-    auto *name = files->findChild<QLineEdit *>("fileNameEdit");
-    QVERIFY(name);
-    name->clear();
-    QTest::keyClicks(name, path);
-    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(files->findChild<QLineEdit *>("fileNameEdit"));
+    FileDialogAnswerer::answer(files, path);
     QVERIFY(!files->isVisible());
 }
 

@@ -21,9 +21,11 @@ public:
 
     QStringList dialogs() const { return m_dialogs; }
 
+    // One answer in one step, for a test that holds the dialog itself.
+    static void answer(QFileDialog *dialog, const QString &fileName);
+
 private:
     void answerOpenDialog();
-    void answer(QFileDialog *dialog);
 
     QString m_fileName;
     QTimer m_poll;

@@ -27,7 +27,7 @@ void FileDialogAnswerer::answerOpenDialog()
     if (!dialog || !dialog->isVisible())
         return;
     m_dialogs.append(dialog->windowTitle() + QLatin1Char('|') + dialog->nameFilters().join(QLatin1Char(';')));
-    answer(dialog);
+    answer(dialog, m_fileName);
     // A name the dialog did not take (a folder, a refused overwrite) must not leave it
     // waiting for a fitter.
     if (dialog->isVisible()) {
@@ -36,17 +36,17 @@ void FileDialogAnswerer::answerOpenDialog()
     }
 }
 
-void FileDialogAnswerer::answer(QFileDialog *dialog)
+void FileDialogAnswerer::answer(QFileDialog *dialog, const QString &fileName)
 {
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (m_fileName.isEmpty() || !nameEdit) {
+    if (fileName.isEmpty() || !nameEdit) {
         QTest::keyClick(dialog, Qt::Key_Escape);
         return;
     }
     // The dialog's own folder becomes the file's, so that the name resolves there
     // even where the dialog shortens it to the file name; a file still selected from
     // the dialog's last use would win over the name.
-    const QFileInfo file(m_fileName);
+    const QFileInfo file(fileName);
     dialog->setDirectory(file.absolutePath());
     if (auto *files = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
         files->clearSelection();
