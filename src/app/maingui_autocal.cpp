@@ -188,7 +188,12 @@ QString MainGUI::autoCalibrationFaultText(int fault) const
 
 void MainGUI::m_autoupdateProcTimerTo()
 {
+    // The code the stop asked for may still be on its way on a busy link; until it is
+    // answered, the mirror holds the code of the run before, which the ECU has cleared.
+    const bool answered = !m_ccp->isReadPending(Fault);
     m_ccp->addPollingOneVar(Fault);
+    if (!answered)
+        return;
     const QString text = autoCalibrationFaultText(m_ccp->getVarValue(Fault));
     if (text.isEmpty())
         return;

@@ -136,6 +136,12 @@ void CCPAgreement::addPollingOneVar(QString varName) { m_variables->addPollingOn
 void CCPAgreement::addPollingOneVar(QString varName, qint32 offset, uchar byteNum) { m_variables->addPollingOneVar(varName, offset, byteNum); }
 void CCPAgreement::uploadAllVars() { m_variables->uploadAllExcept(m_daq->daqVarList()); }
 
+bool CCPAgreement::isReadPending(const QString &varName) const
+{
+    const auto it = m_variables->varTable().constFind(varName);
+    return it != m_variables->varTable().constEnd() && m_queue->holdsReadOf(quint32(it->addr));
+}
+
 // Kept for callers of the older polling interface; polling is by request now.
 void CCPAgreement::addPollingVar(QString) {}
 void CCPAgreement::delPollingVar(QString) {}

@@ -52,6 +52,9 @@ public:
     Q_INVOKABLE void delPollingVar(QString varName);
     Q_INVOKABLE int getAdrValue(quint32 addr, qint8 byteNum);
     Q_INVOKABLE int getVarAdr(QString varName);
+    // Whether a read of the variable's first byte is still on its way: until it is
+    // answered, the mirror holds what the ECU reported before.
+    bool isReadPending(const QString &varName) const;
     Q_INVOKABLE void writeAdrValue(quint32 addr, qint32 value, qint8 byteNum);
     Q_INVOKABLE void saveMapValue(uchar dataBuf);
     Q_INVOKABLE void writeMapValue(QString varName, qint32 offset, qint8 dataNum, qint8 dataDrc);

@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 CcpCommandQueue::CcpCommandQueue(DataProcess *link, QObject *parent)
     : QObject(parent)
     , m_link(link)
@@ -168,6 +170,16 @@ void CcpCommandQueue::clear()
         return;
     emit aboutToDrop();
     CmdQueue.clear();
+}
+
+bool CcpCommandQueue::holdsReadOf(quint32 addr) const
+{
+    return std::any_of(CmdQueue.cbegin(), CmdQueue.cend(), [addr](const CmdItem &item) {
+        if (item.cmd != CcpCommand::ShortUp)
+            return false;
+        const quint32 start = BigEndian::read(item.cro, 4);
+        return addr >= start && addr - start < quint32(uchar(item.cro.at(2)));
+    });
 }
 
 void CcpCommandQueue::sendConnectNow()

@@ -78,6 +78,8 @@ public:
     // Drops every queued command, saying so first.
     void clear();
     bool isEmpty() const { return CmdQueue.isEmpty(); }
+    // Whether an upload of the byte at addr is queued or waits for its reply.
+    bool holdsReadOf(quint32 addr) const;
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
     quint32 commandCounter() const { return m_cmdCounter; }
     MonotonicTimer *commandTimer() const { return sendCmdTimer; }

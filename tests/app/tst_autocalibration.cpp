@@ -57,6 +57,7 @@ private slots:
     void faults_data();
     void faults();
     void runAfterFaultFinishes();
+    void staleFaultOfRunBeforeIsNotShown();
     void options_data();
     void options();
     void optionsFollowTheEcu();
@@ -502,6 +503,39 @@ void TestAutoCalibration::runAfterFaultFinishes()
     ModalAnswerer answerer(QMessageBox::Ok);
     clickStart();
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+}
+
+// On a busy link the stop's read of the fault code is still queued when the next run
+// starts: the mirror's code is the last run's, which the ECU has cleared.
+void TestAutoCalibration::staleFaultOfRunBeforeIsNotShown()
+{
+    m_run->setFaultCode(4);
+    {
+        ModalAnswerer answerer(QMessageBox::Ok);
+        // From the fault box on, the ECU's answers to reads are lost, so every read
+        // waits at the head of the queue for its next send.
+        int boxes = 0;
+        answerer.setBeforeAnswer([&] {
+            if (++boxes == 2)
+                m_sim->setSilent(true, CcpCommand::ShortUp);
+        });
+        clickStart();
+        QVERIFY(QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000));
+        QCOMPARE(answerer.boxes(), (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
+    }
+    QCOMPARE(m_fixture->window()->ccp()->getVarValue("Auto_Cal_Fault"), 4);
+    m_run->setFaultCode(0);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    QSignalSpy faultTicks(m_fixture->timer("m_autoupdateProcTimer"), &QTimer::timeout);
+    clickStart();
+    // The first fault tick comes while the old code is all the mirror has; the link
+    // gives up only after two seconds of silence.
+    QVERIFY(QTest::qWaitFor([&] { return faultTicks.count() >= 1; }, 1500));
+    QVERIFY(online());
+    QCOMPARE(m_fixture->window()->ccp()->getVarValue("Auto_Cal_Fault"), 4);
+    m_sim->setSilent(false);
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+    QVERIFY(online());
 }
 
 void TestAutoCalibration::options_data()
