@@ -32,6 +32,11 @@ CCPAgreement::CCPAgreement(QObject *parent)
     connect(m_runState, &RunStateMachine::softRunStateChanged, this, &CCPAgreement::softRunStateChanged);
     connect(m_runState, &RunStateMachine::bootloadRunStateChanged, this, &CCPAgreement::bootloadRunStateChanged);
     connect(m_loadWatch, &ParamSetLoadWatch::cut, this, &CCPAgreement::paramSetLoadCut);
+    // Online with nothing to answer, only live data arrive, and they keep for a few
+    // milliseconds; any command's reply is read as it comes.
+    const auto restReads = [this] { m_link->setReadsRested(m_runState->softRunState() == Online && m_queue->isIdle()); };
+    connect(m_queue, &CcpCommandQueue::idleChanged, this, restReads);
+    connect(m_runState, &RunStateMachine::softRunStateChanged, this, restReads);
 }
 
 CCPAgreement::~CCPAgreement() = default;

@@ -160,8 +160,18 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     CmdQueue.append(item);
     // Only an empty queue's tick rests for good; with a head on its way the tick waits for
     // its reply or its time-out.
-    if (CmdQueue.size() == 1)
+    if (CmdQueue.size() == 1) {
         sendCmdTimer->wake();
+        setIdle(false);
+    }
+}
+
+void CcpCommandQueue::setIdle(bool idle)
+{
+    if (idle == m_idle)
+        return;
+    m_idle = idle;
+    emit idleChanged();
 }
 
 void CcpCommandQueue::clear()
@@ -196,6 +206,7 @@ void CcpCommandQueue::sendCmdListData()
     if (CmdQueue.isEmpty()) {
         // Nothing waits: the tick rests until the next command is queued.
         sendCmdTimer->rest();
+        setIdle(true);
         return;
     }
     CmdItem &head = CmdQueue.first();

@@ -78,6 +78,8 @@ public:
     // Drops every queued command, saying so first.
     void clear();
     bool isEmpty() const { return CmdQueue.isEmpty(); }
+    // Idle from the tick that finds nothing left to send until the next command is queued.
+    bool isIdle() const { return m_idle; }
     // Whether an upload of the byte at addr is queued or waits for its reply.
     bool holdsReadOf(quint32 addr) const;
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
@@ -89,16 +91,19 @@ signals:
     void gaveUp();
     // The queue is about to drop the commands it holds; they are still in it.
     void aboutToDrop();
+    void idleChanged();
 
 private:
     quint8 nextCtr();
     QByteArray newCro(uchar code);
     void restUntilTimeout(const CmdItem &head);
+    void setIdle(bool idle);
 
     DataProcess *m_link;
     quint32 m_cmdCounter = 0;
     QList<CmdItem> CmdQueue;
     bool m_connected = false;
+    bool m_idle = true;
     // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.
     MonotonicTimer *sendCmdTimer;
     quint32 m_progressStart = 0;

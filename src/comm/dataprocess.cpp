@@ -3,6 +3,7 @@
 #include "ecucontract.h"
 
 #include <QDebug>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <poll.h>
@@ -18,9 +19,17 @@ DataProcess::DataProcess(QObject *parent)
     , m_handshakeTries(0)
     , m_portIndex(0)
     , m_baud(DatalineBaud)
+    , m_readRestTimer(new QTimer(this))
 {
     connect(m_port, &QSerialPort::readyRead, this, &DataProcess::readData);
     connect(m_port, &QSerialPort::errorOccurred, this, &DataProcess::serialError);
+    m_readRestTimer->setSingleShot(true);
+    m_readRestTimer->setInterval(ReadRestMs);
+    connect(m_readRestTimer, &QTimer::timeout, this, &DataProcess::resumeReading);
+    connect(m_port, &QIODevice::aboutToClose, this, [this] {
+        m_readsRested = false;
+        m_readRestTimer->stop();
+    });
     connect(m_searchTimer, &QTimer::timeout, this, &DataProcess::devSearch);
     connect(m_connectTimer, &QTimer::timeout, this, &DataProcess::devConnect);
 }
@@ -92,6 +101,48 @@ void DataProcess::readData()
     qDebug() << "readAll" << bytes.toHex();
     for (const QByteArray &frame : m_cutter.cut(bytes))
         HMRecData(frame);
+    // The download reads its replies from rawBuffer as they come.
+    if (m_readsRested && !rawMode)
+        pauseReading();
+}
+
+void DataProcess::setReadsRested(bool rested)
+{
+    if (rested == m_readsRested)
+        return;
+    m_readsRested = rested;
+    if (!rested)
+        resumeReading();
+}
+
+// QSerialPort reads through a socket notifier of its own, its child, and has no call to
+// pause it; while the notifier is off, the line's bytes wait in the kernel and nothing
+// wakes the program for them. Without such a notifier reads are simply never rested.
+QSocketNotifier *DataProcess::portReadNotifier() const
+{
+    const auto notifiers = m_port->findChildren<QSocketNotifier *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = notifiers.crbegin(); it != notifiers.crend(); ++it) {
+        if ((*it)->type() == QSocketNotifier::Read && (*it)->socket() == m_port->handle())
+            return *it;
+    }
+    return nullptr;
+}
+
+void DataProcess::pauseReading()
+{
+    if (QSocketNotifier *notifier = portReadNotifier()) {
+        notifier->setEnabled(false);
+        m_readRestTimer->start();
+    }
+}
+
+void DataProcess::resumeReading()
+{
+    m_readRestTimer->stop();
+    if (!m_port->isOpen())
+        return;
+    if (QSocketNotifier *notifier = portReadNotifier())
+        notifier->setEnabled(true);
 }
 
 void DataProcess::HMRecData(QByteArray frame)

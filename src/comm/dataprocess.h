@@ -11,6 +11,7 @@
 #include <QSerialPort>
 #include <QString>
 
+class QSocketNotifier;
 class QTimer;
 
 // The serial link to the data-line adapter: port search, handshake, framing
@@ -45,6 +46,12 @@ public:
     void rescanPorts();
     void setBaud(int baud);
     int configuredBaud() const;
+    // While rested, the port is read at most once every ReadRestMs instead of at every
+    // byte that arrives: for live data that nothing waits for. Lifting the rest reads
+    // at once again. A close lifts it.
+    void setReadsRested(bool rested);
+    bool readsRested() const { return m_readsRested; }
+    static constexpr int ReadRestMs = 20;
 
     static uchar calcCrc7(uchar init, const char *data, uint len);
 
@@ -61,6 +68,9 @@ private:
     void applyLineSettings(const QString &description);
     void writeNow(const QByteArray &frame);
     bool portHungUp() const;
+    QSocketNotifier *portReadNotifier() const;
+    void pauseReading();
+    void resumeReading();
 
     QSerialPort *m_port;
     DatalineCutter m_cutter;
@@ -71,6 +81,8 @@ private:
     QList<SerialPortEntry> m_portList;
     int m_portIndex;
     int m_baud;
+    bool m_readsRested = false;
+    QTimer *m_readRestTimer;
 };
 
 #endif // DATAPROCESS_H
