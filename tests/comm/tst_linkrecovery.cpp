@@ -16,14 +16,19 @@ const QByteArray Cmd15 = QByteArray::fromHex("a105150175");
 // A CONNECT to the ECU as the link logs it when it writes the frame.
 const QString ConnectSent = QStringLiteral("HMsendData \"a113130000000900000801");
 
-// Events of a period of at least minGap each, measured from the first, so that one late
-// event shortens no later gap; and none more than maxGap after the one before.
+// Events of a timer with a period of at least minGap, none more than maxGap after the one
+// before. A timer event comes late, never early, and the next keeps to the timer's own
+// grid; so any event, the first too, may lie up to a period late, and of two events k
+// apart the later one comes at least k - 1 periods after the other.
 void checkSpacing(const QList<qint64> &times, qint64 minGap, qint64 maxGap)
 {
-    for (int i = 1; i < times.size(); ++i) {
-        QVERIFY2(times.at(i) - times.first() >= i * minGap,
-                 qPrintable(QStringLiteral("event %1 at %2 ms").arg(i).arg(times.at(i) - times.first())));
-        QVERIFY2(times.at(i) - times.at(i - 1) < maxGap, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+    for (int i = 0; i < times.size(); ++i) {
+        for (int j = i + 2; j < times.size(); ++j) {
+            QVERIFY2(times.at(j) - times.at(i) >= (j - i - 1) * minGap,
+                     qPrintable(QStringLiteral("events %1 and %2 %3 ms apart").arg(i).arg(j).arg(times.at(j) - times.at(i))));
+        }
+        if (i > 0)
+            QVERIFY2(times.at(i) - times.at(i - 1) < maxGap, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
     }
 }
 } // namespace
