@@ -18,6 +18,7 @@
 #include "scopechanneltable.h"
 
 #include <memory>
+#include <optional>
 
 class CCPAgreement;
 class CCPTestW;
@@ -492,6 +493,9 @@ private:
     // The ECU has reported a progress short of the finish, over the link,
     // since this run's start: only then is a finish this run's own.
     bool m_autoCalRunSeen = false;
+    // The fault code the last stop asked for; the mirror holds the run's own code only
+    // once it has been answered.
+    std::optional<quint32> m_autoCalStopRead;
     // The two option boxes as the mirror holds them; the page refresh uses it too.
     void showAutoCalibrationOptions();
     // The pressure curve's working pressure becomes the one the run measured.

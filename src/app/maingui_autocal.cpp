@@ -107,6 +107,7 @@ void MainGUI::sendAutoCalibrationStop()
     // A progress read still on its way from before the write would likewise put
     // the old 200 back, and an ECU that keeps its own progress answers it again.
     m_ccp->addPollingOneVar(Fault);
+    m_autoCalStopRead = m_ccp->lastQueuedCommand();
     m_ccp->addPollingOneVar(Progress);
 }
 
@@ -188,11 +189,10 @@ QString MainGUI::autoCalibrationFaultText(int fault) const
 
 void MainGUI::m_autoupdateProcTimerTo()
 {
-    // The code the stop asked for may still be on its way on a busy link; until it is
-    // answered, the mirror holds the code of the run before, which the ECU has cleared.
-    const bool answered = !m_ccp->isReadPending(Fault);
     m_ccp->addPollingOneVar(Fault);
-    if (!answered)
+    // The code the last stop asked for may still be on its way on a busy link; until it
+    // is answered, the mirror holds the code of the run before, which the ECU has cleared.
+    if (m_autoCalStopRead && !m_ccp->hasAnswered(*m_autoCalStopRead))
         return;
     const QString text = autoCalibrationFaultText(m_ccp->getVarValue(Fault));
     if (text.isEmpty())

@@ -141,11 +141,8 @@ void CCPAgreement::addPollingOneVar(QString varName) { m_variables->addPollingOn
 void CCPAgreement::addPollingOneVar(QString varName, qint32 offset, uchar byteNum) { m_variables->addPollingOneVar(varName, offset, byteNum); }
 void CCPAgreement::uploadAllVars() { m_variables->uploadAllExcept(m_daq->daqVarList()); }
 
-bool CCPAgreement::isReadPending(const QString &varName) const
-{
-    const auto it = m_variables->varTable().constFind(varName);
-    return it != m_variables->varTable().constEnd() && m_queue->holdsReadOf(quint32(it->addr));
-}
+quint32 CCPAgreement::lastQueuedCommand() const { return m_queue->lastQueuedCommand(); }
+bool CCPAgreement::hasAnswered(quint32 command) const { return m_queue->hasAnswered(command); }
 
 // Kept for callers of the older polling interface; polling is by request now.
 void CCPAgreement::addPollingVar(QString) {}

@@ -52,9 +52,10 @@ public:
     Q_INVOKABLE void delPollingVar(QString varName);
     Q_INVOKABLE int getAdrValue(quint32 addr, qint8 byteNum);
     Q_INVOKABLE int getVarAdr(QString varName);
-    // Whether a read of the variable's first byte is still on its way: until it is
-    // answered, the mirror holds what the ECU reported before.
-    bool isReadPending(const QString &varName) const;
+    // A mark for what is queued now, and whether all of it has been answered: until then
+    // the mirror may hold, for what was asked, what the ECU reported before.
+    quint32 lastQueuedCommand() const;
+    bool hasAnswered(quint32 command) const;
     Q_INVOKABLE void writeAdrValue(quint32 addr, qint32 value, qint8 byteNum);
     Q_INVOKABLE void saveMapValue(uchar dataBuf);
     Q_INVOKABLE void writeMapValue(QString varName, qint32 offset, qint8 dataNum, qint8 dataDrc);

@@ -158,6 +158,7 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
     CmdQueue.append(item);
+    m_lastQueuedSeq = item.seq;
     // Only an empty queue's tick rests for good; with a head on its way the tick waits for
     // its reply or its time-out.
     if (CmdQueue.size() == 1) {
@@ -182,13 +183,11 @@ void CcpCommandQueue::clear()
     CmdQueue.clear();
 }
 
-bool CcpCommandQueue::holdsReadOf(quint32 addr) const
+bool CcpCommandQueue::hasAnswered(quint32 command) const
 {
-    return std::any_of(CmdQueue.cbegin(), CmdQueue.cend(), [addr](const CmdItem &item) {
-        if (item.cmd != CcpCommand::ShortUp)
-            return false;
-        const quint32 start = BigEndian::read(item.cro, 4);
-        return addr >= start && addr - start < quint32(uchar(item.cro.at(2)));
+    // Numbers run on through their wrap; only an unanswered command at or before this one counts.
+    return std::none_of(CmdQueue.cbegin(), CmdQueue.cend(), [command](const CmdItem &item) {
+        return item.state == CcpProtocol::PendingState && qint32(item.seq - command) <= 0;
     });
 }
 

@@ -58,6 +58,7 @@ private slots:
     void faults();
     void runAfterFaultFinishes();
     void staleFaultOfRunBeforeIsNotShown();
+    void faultShownOnABusyLink();
     void options_data();
     void options();
     void optionsFollowTheEcu();
@@ -536,6 +537,23 @@ void TestAutoCalibration::staleFaultOfRunBeforeIsNotShown()
     m_sim->setSilent(false);
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
     QVERIFY(online());
+}
+
+// The page asks for more than a slow ECU answers, so a read of the code is always on
+// its way: the code the ECU reports is shown all the same.
+void TestAutoCalibration::faultShownOnABusyLink()
+{
+    m_run->setFaultCode(4);
+    // Within the reply time-out, but some ten reads every half second take longer than that.
+    m_sim->setLateReply(150, CcpCommand::ShortUp);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    clickStart();
+    const bool shown = QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000);
+    m_sim->setLateReply(0);
+    QVERIFY(shown);
+    QCOMPARE(answerer.boxes(), (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
+    QVERIFY(online());
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->window()->ccp()->cmdQueue().isEmpty(), 20000);
 }
 
 void TestAutoCalibration::options_data()

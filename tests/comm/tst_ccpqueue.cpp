@@ -36,8 +36,7 @@ private slots:
     void refusedHeadWaitsForRepeat();
     void silentEcuMakesQueueGiveUp();
     void emptyQueueTickRests();
-    void pendingReadOfAVariable_data();
-    void pendingReadOfAVariable();
+    void answeredUpToACommand();
 
 private:
     QByteArray mirror(quint32 addr, int count) const;
@@ -274,43 +273,27 @@ void TestCcpQueue::emptyQueueTickRests()
     QCOMPARE(crosSent(*m_sim, CcpCommand::ShortUp).size(), 2);
 }
 
-// A read counts as pending for a variable while an upload of its first byte is queued
-// or waits for its reply; a write does not.
-void TestCcpQueue::pendingReadOfAVariable_data()
+// A mark of what is queued holds until that command and all before it are answered.
+void TestCcpQueue::answeredUpToACommand()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("bytes");
-    QTest::addColumn<bool>("write");
-    QTest::addColumn<bool>("pending");
-    QTest::newRow("read from its first byte") << 0 << 2 << false << true;
-    QTest::newRow("read ending at its first byte") << -4 << 5 << false << true;
-    QTest::newRow("read ending just before it") << -5 << 5 << false << false;
-    QTest::newRow("read of its later bytes") << 1 << 5 << false << false;
-    QTest::newRow("write of it") << 0 << 2 << true << false;
-}
-
-void TestCcpQueue::pendingReadOfAVariable()
-{
-    QFETCH(int, from);
-    QFETCH(int, bytes);
-    QFETCH(bool, write);
-    QFETCH(bool, pending);
-    const QString name = QStringLiteral("Gas_Pressure");
-    const quint32 addr = quint32(m_ccp->getVarAdr(name));
-    QVERIFY(!m_ccp->isReadPending(name));
-    // Unanswered, the command stays in the queue.
-    m_sim->setSilent(true);
-    if (write)
-        m_ccp->writeAdrValue(addr + quint32(from), 0x1234, qint8(bytes));
-    else
-        QVERIFY(m_ccp->sendShortUploadCmd(addr + quint32(from), qint8(bytes)));
-    QVERIFY(!m_ccp->cmdQueue().isEmpty());
-    QCOMPARE(m_ccp->isReadPending(name), pending);
+    QVERIFY(m_ccp->hasAnswered(m_ccp->lastQueuedCommand()));
+    // The write's DNLOAD goes unanswered; the read before it and the write's SET_MTA do not.
+    m_sim->setSilent(true, CcpCommand::Dnload);
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    const quint32 read = m_ccp->lastQueuedCommand();
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 12.99);
+    const quint32 write = m_ccp->lastQueuedCommand();
+    QVERIFY(write != read);
+    QVERIFY(!m_ccp->hasAnswered(read));
+    QVERIFY(!m_ccp->hasAnswered(write));
+    QTRY_VERIFY(m_ccp->hasAnswered(read));
     QVERIFY(QTest::qWaitFor([this] { return m_ccp->cmdQueue().first().tries >= 2; }, 5000));
-    QCOMPARE(m_ccp->isReadPending(name), pending);
+    QCOMPARE(uchar(m_ccp->cmdQueue().first().cmd), uchar(CcpCommand::Dnload));
+    QVERIFY(!m_ccp->hasAnswered(write));
+    QVERIFY(m_ccp->hasAnswered(read));
     m_sim->setSilent(false);
+    QTRY_VERIFY(m_ccp->hasAnswered(write));
     QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
-    QVERIFY(!m_ccp->isReadPending(name));
 }
 
 QTEST_GUILESS_MAIN(TestCcpQueue)
