@@ -158,7 +158,6 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
     CmdQueue.append(item);
-    m_lastQueuedSeq = item.seq;
     // Only an empty queue's tick rests for good; with a head on its way the tick waits for
     // its reply or its time-out.
     if (CmdQueue.size() == 1) {

@@ -80,9 +80,10 @@ public:
     bool isEmpty() const { return CmdQueue.isEmpty(); }
     // Idle from the tick that finds nothing left to send until the next command is queued.
     bool isIdle() const { return m_idle; }
-    // The number of the command queued last, and whether that command and every one
-    // before it have been answered. A command the queue dropped counts as answered.
-    quint32 lastQueuedCommand() const { return m_lastQueuedSeq; }
+    // The number of the command queued last (every command takes the counter's latest
+    // number), and whether that command and every one before it have been answered. A
+    // command the queue dropped or never took counts as answered.
+    quint32 lastQueuedCommand() const { return m_cmdCounter - 1; }
     bool hasAnswered(quint32 command) const;
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
     quint32 commandCounter() const { return m_cmdCounter; }
@@ -105,7 +106,6 @@ private:
     quint32 m_cmdCounter = 0;
     QList<CmdItem> CmdQueue;
     bool m_connected = false;
-    quint32 m_lastQueuedSeq = 0;
     bool m_idle = true;
     // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.
     MonotonicTimer *sendCmdTimer;
