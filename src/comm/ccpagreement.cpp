@@ -7,11 +7,11 @@
 #include "dataprocess.h"
 #include "ecucontract.h"
 #include "faulttexts.h"
+#include "linklog.h"
 #include "namelists.h"
 #include "paramsetfiles.h"
 #include "paramsetloadwatch.h"
 
-#include <QDebug>
 
 CCPAgreement::CCPAgreement(QObject *parent)
     : QObject(parent)
@@ -60,8 +60,8 @@ void CCPAgreement::readCanData(QByteArray data)
         return;
     switch (reply->cmd) {
     case CcpCommand::Connect:
-        qDebug() << "software received data from ECU";
-        qDebug() << "m_resetSequence" << m_download->resetSequence();
+        qCDebug(lcLink) << "software received data from ECU";
+        qCDebug(lcLink) << "m_resetSequence" << m_download->resetSequence();
         if (reply->errorFree) {
             const bool newEdition = uchar(m.at(4)) == EcuContract::NewTableEditionMark;
             m_variables->loadVarTable(newEdition ? EcuContract::NewTableEditionMark : 0);
@@ -70,7 +70,7 @@ void CCPAgreement::readCanData(QByteArray data)
         m_download->connectAnswered();
         break;
     case CcpCommand::Disconnect:
-        qDebug() << "disconnect";
+        qCDebug(lcLink) << "disconnect";
         if (reply->accepted) {
             emit connectStateChanged();
             m_runState->disconnectAcknowledged();

@@ -3,9 +3,9 @@
 #include "bigendian.h"
 #include "dataprocess.h"
 #include "ecucontract.h"
+#include "linklog.h"
 #include "monotonictimer.h"
 
-#include <QDebug>
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ void CcpCommandQueue::sendDisconnectCmd()
 void CcpCommandQueue::sendSetMtaCmd(quint32 addr)
 {
     if (!EcuContract::inMemoryWindow(addr)) {
-        qDebug() << "SetMta-地址越界-address = " << addr;
+        qCDebug(lcLink) << "SetMta-地址越界-address = " << addr;
         return;
     }
     QByteArray cro = newCro(CcpCommand::SetMta);
@@ -85,7 +85,7 @@ void CcpCommandQueue::sendDnloadCmd(QByteArray data)
 void CcpCommandQueue::sendDnload6Cmd(QByteArray data)
 {
     if (data.size() != CcpProtocol::Dnload6Bytes) {
-        qDebug() << "Dnload6: needs 6 bytes, got" << data.size();
+        qCDebug(lcLink) << "Dnload6: needs 6 bytes, got" << data.size();
         return;
     }
     QByteArray cro = newCro(CcpCommand::Dnload6);
@@ -136,7 +136,7 @@ void CcpCommandQueue::sendSetDaqPtrCmd(uchar list, uchar odt, uchar element)
 void CcpCommandQueue::sendWriteDaqCmd(quint32 addr)
 {
     if (!EcuContract::inMemoryWindow(addr)) {
-        qDebug() << "WriteDAQ-地址越界-address = " << addr;
+        qCDebug(lcLink) << "WriteDAQ-地址越界-address = " << addr;
         return;
     }
     QByteArray cro = newCro(CcpCommand::WriteDaq);
@@ -219,12 +219,12 @@ void CcpCommandQueue::sendCmdListData()
         restUntilTimeout(head);
         return;
     }
-    qDebug() << "send data timeout...";
+    qCDebug(lcLink) << "send data timeout...";
     if (head.tries >= CcpProtocol::MaxSends) {
         emit gaveUp();
         return;
     }
-    qDebug() << "repeat send cmd data";
+    qCDebug(lcLink) << "repeat send cmd data";
     ++head.tries;
     head.sendTime.start();
     m_link->sendCanFrame(head.cro);

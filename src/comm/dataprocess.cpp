@@ -1,8 +1,8 @@
 #include "dataprocess.h"
 
 #include "ecucontract.h"
+#include "linklog.h"
 
-#include <QDebug>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -36,7 +36,7 @@ DataProcess::DataProcess(QObject *parent)
 
 DataProcess::~DataProcess()
 {
-    qDebug() << "111";
+    qCDebug(lcLink) << "111";
     delete m_port;
 }
 
@@ -51,11 +51,11 @@ void DataProcess::HMsendData(QByteArray payload)
         return;
 
     const QByteArray frame = DatalineFrame::build(DatalineFrame::StartToAdapter, payload);
-    qDebug() << "HMsendData" << frame.toHex();
+    qCDebug(lcLink) << "HMsendData" << frame.toHex();
     if (m_port->error() == QSerialPort::NoError)
         writeNow(frame);
     else
-        qDebug() << "serial port error, not sent:" << m_port->error();
+        qCDebug(lcLink) << "serial port error, not sent:" << m_port->error();
 }
 
 void DataProcess::sendHandshake()
@@ -98,7 +98,7 @@ void DataProcess::readData()
         rawBuffer.append(bytes);
         rawDataReady = true;
     }
-    qDebug() << "readAll" << bytes.toHex();
+    qCDebug(lcLink) << "readAll" << bytes.toHex();
     for (const QByteArray &frame : m_cutter.cut(bytes))
         HMRecData(frame);
     // The download reads its replies from rawBuffer as they come.
@@ -147,19 +147,19 @@ void DataProcess::resumeReading()
 
 void DataProcess::HMRecData(QByteArray frame)
 {
-    qDebug() << "HMRecData" << frame.toHex();
+    qCDebug(lcLink) << "HMRecData" << frame.toHex();
     if (frame.size() < DatalineFrame::MinLength)
         return;
 
     const int length = frame.size();
     if (!DatalineFrame::crcMatches(frame))
-        qDebug() << "crc error!";
+        qCDebug(lcLink) << "crc error!";
 
     const uchar type = static_cast<uchar>(frame.at(2));
     const bool statusFrame = (type == FrameLineStatus || type == FrameTxStatus) && length == DatalineFrame::StatusLength;
     const bool canFrame = type == FrameCanRx && length == DatalineFrame::CanRxLength;
     if (!statusFrame && !canFrame) {
-        qDebug() << "frame ignored, type" << type << "length" << length;
+        qCDebug(lcLink) << "frame ignored, type" << type << "length" << length;
         return;
     }
 
@@ -191,7 +191,7 @@ void DataProcess::devSearch()
     m_portList = PortLister::availablePorts();
 
     if (m_handshake == 1) {
-        qDebug() << "已经与数据线握手!";
+        qCDebug(lcLink) << "已经与数据线握手!";
         m_searchTimer->stop();
         m_portIndex = 0;
         return;
@@ -203,7 +203,7 @@ void DataProcess::devSearch()
     }
 
     const SerialPortEntry entry = m_portList.at(m_portIndex);
-    qDebug() << entry.description << m_portIndex;
+    qCDebug(lcLink) << entry.description << m_portIndex;
     if (!entry.description.contains(QLatin1String("CP210"))) {
         ++m_portIndex;
         return;
@@ -218,7 +218,7 @@ void DataProcess::devSearch()
         m_handshakeTries = 0;
         m_connectTimer->start(200);
     } else {
-        qDebug() << "open serial" << entry.portName << "is fail.";
+        qCDebug(lcLink) << "open serial" << entry.portName << "is fail.";
     }
 }
 
@@ -309,7 +309,7 @@ void DataProcess::serialError(QSerialPort::SerialPortError error)
 {
     if (error == QSerialPort::NoError)
         return;
-    qDebug() << "serial port error" << error;
+    qCDebug(lcLink) << "serial port error" << error;
 
     // On Linux a vanished USB device reports ResourceError (or ReadError once
     // hung up) instead of DeviceNotFoundError; all three mean the port is gone.

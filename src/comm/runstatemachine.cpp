@@ -4,9 +4,9 @@
 #include "daqlist.h"
 #include "dataprocess.h"
 #include "ecuvariables.h"
+#include "linklog.h"
 #include "monotonictimer.h"
 
-#include <QDebug>
 #include <QTimer>
 
 namespace {
@@ -42,7 +42,7 @@ RunStateMachine::RunStateMachine(DataProcess *link, CcpCommandQueue *queue, DaqL
 
 void RunStateMachine::startSet()
 {
-    qDebug() << "RESTART";
+    qCDebug(lcLink) << "RESTART";
     // A set-up that makes no progress and gets no replies is given up.
     if (m_watchdogTicks > WatchdogTicks && !m_queue->repliedWithin(CrmSilenceMs)) {
         startSetTimer->stop();
@@ -83,7 +83,7 @@ void RunStateMachine::startSet()
         ++m_watchdogTicks;
         if (m_queue->isEmpty()) {
             m_softRunState = DataInit;
-            qDebug() << " m_softRunState = DataInit";
+            qCDebug(lcLink) << " m_softRunState = DataInit";
             emit softRunStateChanged();
             m_variables->uploadAllExcept(m_daq->daqVarList());
             m_watchdogTicks = 0;
@@ -115,7 +115,7 @@ void RunStateMachine::giveUp()
     m_link->closePort();
     m_queue->commandTimer()->stop();
     m_queue->clear();
-    qDebug() << Q_FUNC_INFO << "void CCPAgreement::againConnectDev()";
+    qCDebug(lcLink) << Q_FUNC_INFO << "void CCPAgreement::againConnectDev()";
     m_queue->setConnected(false);
     m_link->clearHandshake();
     m_softRunState = LinkLost;
@@ -124,7 +124,7 @@ void RunStateMachine::giveUp()
 
 void RunStateMachine::checkDevConn()
 {
-    qDebug() << "ccc";
+    qCDebug(lcLink) << "ccc";
     if (m_queue->isConnected()) {
         checkDevConnTimer->stop();
         m_softRunState = EcuConnect;
@@ -141,7 +141,7 @@ void RunStateMachine::checkDevConn()
     // The queue is stopped here, so this CONNECT is sent by hand and replaced on the next tick.
     m_queue->sendConnectNow();
     if (++m_linkCheckAttempts > LinkCheckAttempts) {
-        qDebug() << "ECU IS DISCONNECTED";
+        qCDebug(lcLink) << "ECU IS DISCONNECTED";
         m_softRunState = EcuNotAnswering;
         emit softRunStateChanged();
         m_linkCheckAttempts = 0;

@@ -5,6 +5,7 @@
 #include "portlister.h"
 #include "testports.h"
 
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +43,8 @@ void TestCcpCommands::initTestCase()
 {
     // No port search may find a real device while these run.
     TestPorts::listNone();
+    // The refusals asserted here are the link's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true"));
 }
 
 void TestCcpCommands::croBytes_data()

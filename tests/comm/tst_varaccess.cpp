@@ -5,6 +5,7 @@
 #include "portlister.h"
 #include "testports.h"
 
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <cmath>
@@ -37,6 +38,8 @@ private slots:
 void TestVarAccess::initTestCase()
 {
     TestPorts::listNone();
+    // The refusals asserted here are the link's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true"));
 }
 
 void TestVarAccess::reads_data()

@@ -1,6 +1,7 @@
 #include "debuglog.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QMutex>
 
 namespace {
@@ -18,6 +19,9 @@ DebugLog::DebugLog()
     activeLog = this;
     logClock.start();
     m_previous = qInstallMessageHandler(&DebugLog::handler);
+    // The link's lines are off by default; a test that reads the log reads them too, and
+    // they stay on for the rest of the test program.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true"));
 }
 
 DebugLog::~DebugLog()
