@@ -30,8 +30,13 @@ bool CcpSlaveSim::receiveCan(quint32 id, const QByteArray &data)
         reply = data.size() == CcpProtocol::MessageLength ? execute(data) : refused(CommandSyntax);
     if (reply.error != Acknowledge)
         qCDebug(lcSim) << "CRO" << data.toHex(' ') << "refused with" << Qt::hex << reply.error;
-    if (reply.sent)
-        answer(command, counter, reply);
+    if (!reply.sent)
+        return true;
+    if (m_faults.lostReply.appliesTo(command) && m_lostReplies.strikes(m_faults.lostReplyCadence)) {
+        qCDebug(lcSim) << "CRO" << data.toHex(' ') << "executed, its reply lost";
+        return true;
+    }
+    answer(command, counter, reply);
     return true;
 }
 

@@ -75,6 +75,15 @@ void DatalineAdapterSim::sendFrame(quint8 type, const QByteArray &data, int comm
     QByteArray frame = frameToHost(type, data);
     if (m_faults.badCrc.appliesTo(command))
         frame[frame.size() - 1] = char(frame.back() ^ 0x01);
+    if (m_faults.flippedBit.appliesTo(command) && m_flips.strikes(m_faults.flippedBitCadence)) {
+        // Between the length byte and the CRC: the type and the data.
+        constexpr int first = 2;
+        const int span = frame.size() - first - 1;
+        const int n = m_flips.struck() - 1;
+        const int at = m_faults.flippedByteAt >= 0 ? qMin(m_faults.flippedByteAt, span - 1) : (n * 5) % span;
+        const int bit = m_faults.flippedByteAt >= 0 ? 0 : n % 8;
+        frame[first + at] = char(frame.at(first + at) ^ (1 << bit));
+    }
     QList<SimWire::Segment> segments;
     if (m_faults.junkBeforeFrames.appliesTo(command))
         segments.append({JunkBytes, 0});

@@ -62,6 +62,7 @@ private:
 
     SimWire *m_wire;
     SimFaults m_faults;
+    FaultCadenceCounter m_flips;
     QByteArray m_input;
     int m_refusalsLeft = 0;
     bool m_reportSentAfterRefusals = false;

@@ -260,6 +260,13 @@ void EcuSimulator::setErrorCode(quint8 code, int onlyCommand)
     applyFaults();
 }
 
+void EcuSimulator::setLostReplies(bool on, int onlyCommand, int every, int count)
+{
+    m_faults.lostReply = {on, onlyCommand};
+    m_faults.lostReplyCadence = {every, count, ++m_cadenceSettings};
+    applyFaults();
+}
+
 void EcuSimulator::setWrongCounter(bool on, int onlyCommand)
 {
     m_faults.wrongCounter = {on, onlyCommand};
@@ -306,6 +313,14 @@ void EcuSimulator::setSplitFrames(bool on, int onlyCommand)
 void EcuSimulator::setJunkBeforeFrames(bool on, int onlyCommand)
 {
     m_faults.junkBeforeFrames = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setFlippedBits(bool on, int onlyCommand, int every, int byteAt)
+{
+    m_faults.flippedBit = {on, onlyCommand};
+    m_faults.flippedBitCadence = {every, -1, ++m_cadenceSettings};
+    m_faults.flippedByteAt = byteAt;
     applyFaults();
 }
 

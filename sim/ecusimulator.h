@@ -114,6 +114,9 @@ public:
     // onlyCommand: a command code (CcpCommand::Code, BootCommand::Code),
     // or FaultScope::AnyCommand.
     void setSilent(bool on, int onlyCommand = FaultScope::AnyCommand);
+    // The command is executed but its reply is lost: every n-th reply in scope, count times
+    // at most (-1: no end).
+    void setLostReplies(bool on, int onlyCommand = FaultScope::AnyCommand, int every = 1, int count = -1);
     // Code 0 switches the fault off.
     void setErrorCode(quint8 code, int onlyCommand = FaultScope::AnyCommand);
     void setWrongCounter(bool on, int onlyCommand = FaultScope::AnyCommand);
@@ -125,6 +128,9 @@ public:
     void setBadCrc(bool on, int onlyCommand = FaultScope::AnyCommand);
     void setSplitFrames(bool on, int onlyCommand = FaultScope::AnyCommand);
     void setJunkBeforeFrames(bool on, int onlyCommand = FaultScope::AnyCommand);
+    // Every n-th frame to the host in scope has one bit flipped behind its CRC: at byteAt of
+    // its type and data (0 is the type), or, with -1, at a byte and bit that move on each time.
+    void setFlippedBits(bool on, int onlyCommand = FaultScope::AnyCommand, int every = 1, int byteAt = -1);
     void setHandshakeStatus(quint8 status);
     void setKeyRefused(bool on);
     // Status 0 drops every CAN frame from the host.
@@ -195,6 +201,8 @@ private:
     LiveValueGenerator *m_liveValues;
     FaultMemorySim *m_faultMemory;
     SimFaults m_faults;
+    // Numbers each cadence set, so that its count starts again even after clearFaults().
+    quint32 m_cadenceSettings = 0;
     // Auto-calibration.
     AutoCalibrationSim *m_autoCalibration;
     BoundedLog<HostFrameRecord> m_hostFrames;

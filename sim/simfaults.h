@@ -24,11 +24,50 @@ struct FaultScope
     static FaultScope on(int onlyCommand = AnyCommand) { return {true, onlyCommand}; }
 };
 
+// Which of the frames in a fault's scope it strikes: every n-th, at most count times
+// (-1: no end). Each new setting counts from the start again.
+struct FaultCadence
+{
+    int every = 1;
+    int count = -1;
+    quint32 setting = 0;
+};
+
+// How far a fault's cadence has gone, kept by the part of the simulator it strikes.
+class FaultCadenceCounter
+{
+public:
+    // Counts one frame in the fault's scope; true when the fault strikes it.
+    bool strikes(const FaultCadence &cadence)
+    {
+        if (cadence.setting != m_setting) {
+            m_setting = cadence.setting;
+            m_seen = 0;
+            m_struck = 0;
+        }
+        if (cadence.count >= 0 && m_struck >= cadence.count)
+            return false;
+        if (++m_seen % qMax(1, cadence.every) != 0)
+            return false;
+        ++m_struck;
+        return true;
+    }
+    int struck() const { return m_struck; }
+
+private:
+    quint32 m_setting = 0;
+    int m_seen = 0;
+    int m_struck = 0;
+};
+
 // The faults the simulated adapter and ECU can show, all off by default.
 struct SimFaults
 {
     // CCP replies. A silenced command is treated as lost on the bus: it is not executed.
     FaultScope silence;
+    // The command is executed, but its CRM is lost on its way back.
+    FaultScope lostReply;
+    FaultCadence lostReplyCadence;
     // The command is refused with errorCodeValue and not executed.
     FaultScope errorCode;
     quint8 errorCodeValue = 0x10;
@@ -52,6 +91,12 @@ struct SimFaults
     FaultScope splitFrames;
     int splitGapMs = 3;
     FaultScope junkBeforeFrames;
+    // One bit of the frame's type or data is flipped on the line, behind the CRC computed
+    // over the frame as sent: at flippedByteAt (0 is the type byte), or, with -1, at a byte
+    // and bit that move on with every frame struck.
+    FaultScope flippedBit;
+    FaultCadence flippedBitCadence;
+    int flippedByteAt = -1;
 
     // Adapter behaviour.
     quint8 handshakeStatus = 1;

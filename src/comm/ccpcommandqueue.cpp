@@ -57,11 +57,38 @@ void CcpCommandQueue::sendSetMtaCmd(quint32 addr)
         qCDebug(lcLink) << "SetMta-地址越界-address = " << addr;
         return;
     }
+    enqueueCmd(setMtaCro(addr));
+}
+
+QByteArray CcpCommandQueue::setMtaCro(quint32 addr)
+{
     QByteArray cro = newCro(CcpCommand::SetMta);
     cro[2] = 0;
     cro[3] = 0;
     BigEndian::put(cro, 4, addr);
-    enqueueCmd(cro);
+    return cro;
+}
+
+bool CcpCommandQueue::movesMta(int cmd)
+{
+    return cmd == CcpCommand::Dnload || cmd == CcpCommand::Dnload6;
+}
+
+std::optional<quint32> CcpCommandQueue::mtaAfter(const QByteArray &cro, std::optional<quint32> mta)
+{
+    switch (uchar(cro.at(0))) {
+    case CcpCommand::SetMta:
+        return BigEndian::read(cro, 4);
+    case CcpCommand::Dnload:
+        return mta ? std::optional<quint32>(*mta + uchar(cro.at(2))) : std::nullopt;
+    case CcpCommand::Dnload6:
+        return mta ? std::optional<quint32>(*mta + CcpProtocol::Dnload6Bytes) : std::nullopt;
+    case CcpCommand::Connect:
+        // A new session: where the ECU's MTA stands is not ours to know.
+        return std::nullopt;
+    default:
+        return mta;
+    }
 }
 
 // A DNLOAD carries at most five bytes; more go out as consecutive DNLOADs, since
@@ -157,6 +184,11 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.cro = cro;
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
+    if (cro.size() == CcpProtocol::MessageLength) {
+        if (movesMta(item.cmd))
+            item.mtaStart = m_queuedMta;
+        m_queuedMta = mtaAfter(cro, m_queuedMta);
+    }
     CmdQueue.append(item);
     // Only an empty queue's tick rests for good; with a head on its way the tick waits for
     // its reply or its time-out.
@@ -180,6 +212,7 @@ void CcpCommandQueue::clear()
         return;
     emit aboutToDrop();
     CmdQueue.clear();
+    m_queuedMta.reset();
 }
 
 bool CcpCommandQueue::hasAnswered(quint32 command) const
@@ -208,11 +241,11 @@ void CcpCommandQueue::sendCmdListData()
         return;
     }
     CmdItem &head = CmdQueue.first();
-    if (head.tries == 0) {
-        head.sendTime.start();
-        head.tries = 1;
-        m_link->sendCanFrame(head.cro);
-        restUntilTimeout(head);
+    if (head.tries == 0 || head.repeatDue) {
+        // The first send, or a repeat whose SET_MTA has just been acknowledged.
+        head.tries = qMax(head.tries, uchar(1));
+        head.repeatDue = false;
+        sendHead(head, head.cro);
         return;
     }
     if (!head.sendTime.hasExpired(CcpProtocol::ReplyTimeoutMs)) {
@@ -220,14 +253,25 @@ void CcpCommandQueue::sendCmdListData()
         return;
     }
     qCDebug(lcLink) << "send data timeout...";
-    if (head.tries >= CcpProtocol::MaxSends) {
+    // Without its start the command cannot be repeated where it belongs.
+    if (head.tries >= CcpProtocol::MaxSends || (movesMta(head.cmd) && !head.mtaStart)) {
         emit gaveUp();
         return;
     }
     qCDebug(lcLink) << "repeat send cmd data";
     ++head.tries;
+    if (movesMta(head.cmd)) {
+        head.repositionCro = setMtaCro(*head.mtaStart);
+        sendHead(head, head.repositionCro);
+    } else {
+        sendHead(head, head.cro);
+    }
+}
+
+void CcpCommandQueue::sendHead(CmdItem &head, const QByteArray &cro)
+{
     head.sendTime.start();
-    m_link->sendCanFrame(head.cro);
+    m_link->sendCanFrame(cro);
     restUntilTimeout(head);
 }
 
@@ -246,6 +290,15 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
         return std::nullopt;
     m_lastCrmTime.start();
     CmdItem &head = CmdQueue.first();
+    if (!head.repositionCro.isEmpty()) {
+        // The answer to the SET_MTA before a repeat concerns nobody but the queue.
+        if (crm.at(1) == 0 && crm.at(2) == head.repositionCro.at(1)) {
+            head.repositionCro.clear();
+            head.repeatDue = true;
+            sendCmdTimer->wake();
+        }
+        return std::nullopt;
+    }
     const bool errorFree = crm.at(1) == 0;
     const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && uchar(crm.at(2)) == (head.seq & 0xFF)};
     // CONNECT is taken with any counter; every other command needs its own.

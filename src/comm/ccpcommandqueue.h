@@ -24,12 +24,21 @@ struct CmdItem
     uchar tries = 0;
     quint32 seq = 0;
     uchar ctr = 0;
+    // For a command that the ECU carries out at its MTA and that moves it (DNLOAD,
+    // DNLOAD_6): where the MTA stands when it runs, if the queue knows.
+    std::optional<quint32> mtaStart;
+    // While not empty, a repeat of such a command is being positioned: this SET_MTA goes
+    // first, and its acknowledgement sends the command again.
+    QByteArray repositionCro;
+    bool repeatDue = false;
 };
 
 // The CCP commands to the ECU: the builders with the command counter, the queue that
 // sends its head through the link every millisecond, repeats it after the reply
 // time-out and gives up after the last send, the match of a reply to the head, and
-// the progress marks of a batch. The millisecond tick rests while nothing is to be done:
+// the progress marks of a batch. A command that moves the ECU's MTA is never repeated
+// alone: the ECU may have carried it out and only its answer was lost, so each repeat
+// goes after a SET_MTA to where the command first ran, and the pair counts as one send. The millisecond tick rests while nothing is to be done:
 // while the queue is empty, and while the head waits for its reply, until the reply or
 // the time-out. Each command still goes on the first tick after the previous reply.
 class CcpCommandQueue : public QObject, public CcpCommandSink
@@ -99,12 +108,19 @@ signals:
 private:
     quint8 nextCtr();
     QByteArray newCro(uchar code);
+    QByteArray setMtaCro(quint32 addr);
+    // Where the MTA stands after cro ran with the MTA at mta.
+    static std::optional<quint32> mtaAfter(const QByteArray &cro, std::optional<quint32> mta);
+    static bool movesMta(int cmd);
+    void sendHead(CmdItem &head, const QByteArray &cro);
     void restUntilTimeout(const CmdItem &head);
     void setIdle(bool idle);
 
     DataProcess *m_link;
     quint32 m_cmdCounter = 0;
     QList<CmdItem> CmdQueue;
+    // Where the ECU's MTA stands once every queued command has run, if known.
+    std::optional<quint32> m_queuedMta;
     bool m_connected = false;
     bool m_idle = true;
     // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.

@@ -151,10 +151,15 @@ void DataProcess::HMRecData(QByteArray frame)
     if (frame.size() < DatalineFrame::MinLength)
         return;
 
-    const int length = frame.size();
-    if (!DatalineFrame::crcMatches(frame))
+    // The adapter computes the same CRC as we do: a mismatch means bytes damaged on the line,
+    // and a damaged value must never reach the mirror. A lost reply is repeated, a lost DTO
+    // is one sample less.
+    if (!DatalineFrame::crcMatches(frame)) {
         qCDebug(lcLink) << "crc error!";
+        return;
+    }
 
+    const int length = frame.size();
     const uchar type = static_cast<uchar>(frame.at(2));
     const bool statusFrame = (type == FrameLineStatus || type == FrameTxStatus) && length == DatalineFrame::StatusLength;
     const bool canFrame = type == FrameCanRx && length == DatalineFrame::CanRxLength;

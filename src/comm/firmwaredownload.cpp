@@ -50,7 +50,9 @@ FirmwareDownload::FirmwareDownload(DataProcess *link, EcuVariables &variables, C
     ownTimer(auxTimer, TickMs, [this] { auxTimerTo(); });
     ownTimer(sciTimer, TickMs, [this] { sciTimerTo(); });
     ownTimer(sciSerTimer, PortRescanMs, [this] { sciSerTimerTo(); });
-    ownTimer(SCIReDoTimer, ResendMs, [this] { SCIReDoTimerTo(); });
+    // One resend for each frame reported not sent: a frame that went out may already have
+    // been carried out, and a PROGRAM sent twice programs the next cells too.
+    ownTimer(SCIReDoTimer, ResendMs, [this] { SCIReDoTimerTo(); })->setSingleShot(true);
     ownTimer(closeAllTimer, -1, [this] { closeAllTimerTo(); });
 }
 
@@ -347,6 +349,10 @@ void FirmwareDownload::bootReadAnswer()
     buffer.remove(0, found.length);
     if (buffer.size() < BootRules.judgedFrom)
         m_link->rawDataReady = false;
+    // Damaged on the line (the link has logged it): no answer is taken from it, so a
+    // damaged transmit status repeats nothing and a damaged answer runs into its time-out.
+    if (!DatalineFrame::crcMatches(frame))
+        return;
     bootParseFrame(frame);
 }
 
@@ -356,10 +362,12 @@ void FirmwareDownload::bootParseFrame(const QByteArray &frame)
         return;
     switch (uchar(frame.at(2))) {
     case FrameTxStatus:
-        if (frame.at(3) == 0)
+        if (frame.at(3) == 0) {
             SCIReDoTimer->start();
-        else
+        } else {
+            SCIReDoTimer->stop();
             m_timeoutKind = WaitEcu;
+        }
         break;
     case FrameCanRx: {
         if (frame.size() != DatalineFrame::CanRxLength)

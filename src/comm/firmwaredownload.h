@@ -60,7 +60,7 @@ public:
     // The boot loader must answer its CONNECT, repeated every ConnectRepeatMs, within this time.
     static constexpr quint32 ConnectLimitMs = 10000;
     static constexpr int ConnectRepeatMs = 50;
-    // A frame the data line did not send goes out again this often.
+    // A frame the data line reports not sent goes out again this much later.
     static constexpr int ResendMs = 50;
     // Writes of the reset trigger before the boot loader is addressed, this far apart.
     static constexpr int ResetWrites = 5;

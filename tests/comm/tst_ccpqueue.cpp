@@ -157,7 +157,6 @@ void TestCcpQueue::toleratedReplyFaults_data()
     QTest::newRow("late replies") << Faults([](EcuSimulator &s) { s.setLateReply(40); });
     QTest::newRow("split frames") << Faults([](EcuSimulator &s) { s.setSplitFrames(true); });
     QTest::newRow("junk before frames") << Faults([](EcuSimulator &s) { s.setJunkBeforeFrames(true); });
-    QTest::newRow("bad CRC") << Faults([](EcuSimulator &s) { s.setBadCrc(true); });
 }
 
 void TestCcpQueue::toleratedReplyFaults()
@@ -184,6 +183,7 @@ void TestCcpQueue::refusedHeadWaitsForRepeat_data()
     QTest::newRow("error code") << Faults([](EcuSimulator &s) { s.setErrorCode(0x30, CcpCommand::SetMta); });
     QTest::newRow("wrong counter") << Faults([](EcuSimulator &s) { s.setWrongCounter(true, CcpCommand::SetMta); });
     QTest::newRow("foreign identifier") << Faults([](EcuSimulator &s) { s.setForeignReplyId(true, CcpCommand::SetMta); });
+    QTest::newRow("bad CRC") << Faults([](EcuSimulator &s) { s.setBadCrc(true, CcpCommand::SetMta); });
 }
 
 void TestCcpQueue::refusedHeadWaitsForRepeat()

@@ -146,7 +146,8 @@ void TestDatalineFraming::receive_data()
     QTest::newRow("junk before start byte") << ByteList{QByteArray::fromHex("001355a1") + f1} << ByteList{e1} << 0 << 0;
     QTest::newRow("junk alone, frame later")
         << ByteList{QByteArray::fromHex("00112233"), f1} << ByteList{e1} << 0 << 0;
-    QTest::newRow("bad crc still used") << ByteList{badCrc} << ByteList{e1} << 1 << 0;
+    QTest::newRow("bad crc dropped") << ByteList{badCrc} << ByteList{} << 1 << 0;
+    QTest::newRow("bad crc dropped, next frame used") << ByteList{badCrc + f2} << ByteList{e2} << 1 << 0;
     QTest::newRow("length below minimum") << ByteList{QByteArray::fromHex("b102") + f1} << ByteList{e1} << 0 << 0;
     QTest::newRow("length zero") << ByteList{QByteArray::fromHex("b100") + f1} << ByteList{e1} << 0 << 0;
     QTest::newRow("length above maximum") << ByteList{QByteArray::fromHex("b1ff") + f1} << ByteList{e1} << 0 << 0;
@@ -173,7 +174,8 @@ void TestDatalineFraming::receive()
         QCOMPARE(received.at(i).at(0).toByteArray(), emitted.at(i));
     QCOMPARE(m_log->count("crc error!"), crcErrors);
     QCOMPARE(int(m_link->isHandshaked()), handshake);
-    QCOMPARE(m_log->count("HMRecData"), emitted.size() + (handshake ? 1 : 0) + m_log->count("frame ignored"));
+    QCOMPARE(m_log->count("HMRecData"),
+             emitted.size() + (handshake ? 1 : 0) + m_log->count("frame ignored") + crcErrors);
 }
 
 void TestDatalineFraming::lineStatusZeroRepeatsHandshake()

@@ -158,6 +158,36 @@ void TestDownload::flashesAndReconnects_data()
                 s.refuseNextCanFrames(3);
         });
     }) << "s19";
+    // A frame reported not sent goes out once more; the copy that went out is answered
+    // late, and must not be sent a third time onto the next cells.
+    QTest::newRow("transmit status 0, then a late answer") << Faults([](EcuSimulator &s, CCPAgreement &) {
+        QObject::connect(&s, &EcuSimulator::bootCommandReceived, &s, [&s](const QByteArray &cro) {
+            if (quint8(cro.at(0)) != BootCommand::Program6)
+                return;
+            if (quint8(cro.at(1)) == 40) {
+                s.refuseNextCanFrames(1);
+                s.setLateReply(120, BootCommand::Program6);
+            } else if (quint8(cro.at(1)) == 43) {
+                s.setLateReply(0);
+            }
+        });
+    }) << "s19";
+    // A transmit status damaged on the line says nothing: no resend.
+    QTest::newRow("damaged transmit status, late answers") << Faults([](EcuSimulator &s, CCPAgreement &) {
+        s.setTxStatusReport(true, 1);
+        QObject::connect(&s, &EcuSimulator::bootCommandReceived, &s, [&s](const QByteArray &cro) {
+            if (quint8(cro.at(0)) != BootCommand::Program6)
+                return;
+            if (quint8(cro.at(1)) == 40) {
+                // The status byte, 1 turned into 0 behind a CRC that no longer fits.
+                s.setFlippedBits(true, FaultScope::NoCommand, 1, 1);
+                s.setLateReply(80, BootCommand::Program6);
+            } else if (quint8(cro.at(1)) == 45) {
+                s.setFlippedBits(false);
+                s.setLateReply(0);
+            }
+        });
+    }) << "s19";
 }
 
 void TestDownload::flashesAndReconnects()
@@ -218,6 +248,11 @@ void TestDownload::failures_data()
 
     QTest::newRow("refused key") << Faults([](EcuSimulator &s, CCPAgreement &) { s.setKeyRefused(true); })
                                  << "获取访问权限失败!";
+    // A seed damaged on the line is no seed: no key is computed from it.
+    QTest::newRow("damaged seed") << Faults([](EcuSimulator &s, CCPAgreement &) {
+        // Type, the CAN header, PID, ERR, CTR, protection status: then the seed.
+        s.setFlippedBits(true, BootCommand::GetSeed, 1, 12);
+    }) << "数据线响应超时，请重新下载！";
     QTest::newRow("boot loader error") << Faults([](EcuSimulator &s, CCPAgreement &) {
         s.setErrorCode(0x31, BootCommand::ClearMemory);
     }) << "下位机提示异常: 49";

@@ -98,6 +98,7 @@ private slots:
     void daqSendsConfiguredBytes();
     void replyFaults_data();
     void replyFaults();
+    void lostRepliesFollowTheirCadence();
 
 private:
     void connectEcu();
@@ -289,6 +290,36 @@ void TestSimCcp::memoryRoundTrip()
         uploaded += crm.mid(3, count);
     }
     QCOMPARE(uploaded, all);
+}
+
+// A lost reply is lost after the command ran: the DNLOADs write and move the MTA. Every
+// second one in scope is struck, twice at most.
+void TestSimCcp::lostRepliesFollowTheirCadence()
+{
+    connectEcu();
+    const quint32 address = EcuContract::MemoryStart + 0x400;
+    QByteArray crm;
+    QVERIFY(m_host->request(setMtaCro(nextCtr(), address), &crm));
+    m_sim->setLostReplies(true, CcpCommand::Dnload, 2, 2);
+
+    QList<bool> answered;
+    for (int i = 0; i < 6; ++i) {
+        const quint8 ctr = nextCtr();
+        m_host->sendCro(dnloadCro(ctr, QByteArray(1, char(0x10 + i))));
+        // The SET_MTA's reply comes after the DNLOAD's, if that one comes at all.
+        const quint8 probe = nextCtr();
+        m_host->sendCro(shortUpCro(probe, 1, address));
+        QList<quint8> counters;
+        QVERIFY(QTest::qWaitFor([&] {
+            SimHostPort::CanFrame can;
+            while (m_host->waitForCan(&can, 0))
+                counters.append(ctrOf(can.data));
+            return counters.contains(probe);
+        }, 3000));
+        answered.append(counters.contains(ctr));
+    }
+    QCOMPARE(answered, QList<bool>({true, false, true, false, true, true}));
+    QCOMPARE(m_sim->memory(address, 6), QByteArray::fromHex("101112131415"));
 }
 
 void TestSimCcp::disconnectEndsSession()

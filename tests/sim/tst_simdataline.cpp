@@ -35,6 +35,7 @@ private slots:
     void txStatusReported();
     void frameFaults_data();
     void frameFaults();
+    void flippedBitBehindItsCrc();
     void throttledToWireSpeed();
     void lineSettingsReadBack_data();
     void lineSettingsReadBack();
@@ -235,6 +236,9 @@ void TestSimDataline::frameFaults_data()
     split.splitFrames = FaultScope::on();
     split.splitGapMs = 30;
     QTest::newRow("split") << split << true << false << 2;
+    SimFaults flipped;
+    flipped.flippedBit = FaultScope::on();
+    QTest::newRow("flipped bit") << flipped << false << false << 1;
     SimFaults otherCommand;
     otherCommand.badCrc = FaultScope::on(0x0F);
     otherCommand.junkBeforeFrames = FaultScope::on(0x0F);
@@ -257,6 +261,27 @@ void TestSimDataline::frameFaults()
     QCOMPARE(SimHostPort::crcOk(frame), crcOk);
     QCOMPARE(m_host->received().indexOf(frame) > 0, junkAhead);
     QVERIFY2(m_host->readCount() >= minReads, qPrintable(QString::number(m_host->readCount())));
+}
+
+// Every second frame is struck at byte 3 of its type and data (an identifier byte); the
+// rest, its CRC included, is as sent.
+void TestSimDataline::flippedBitBehindItsCrc()
+{
+    openHost();
+    m_sim->setFlippedBits(true, FaultScope::AnyCommand, 2, 3);
+    const QByteArray data = QByteArray::fromHex("0102030405060708");
+    const QByteArray intact
+        = SimHostPort::frameFromAdapter(char(FrameCanRx) + DatalineAdapterSim::canRxData(EcuContract::CrmCanId, data));
+    for (int i = 0; i < 4; ++i) {
+        m_sim->sendCanToHost(EcuContract::CrmCanId, data);
+        QByteArray frame;
+        QVERIFY(m_host->waitForFrame(&frame));
+        QByteArray expected = intact;
+        if (i % 2 == 1)
+            expected[2 + 3] = char(expected.at(2 + 3) ^ 0x01);
+        QCOMPARE(frame.toHex(' '), expected.toHex(' '));
+        QCOMPARE(SimHostPort::crcOk(frame), i % 2 == 0);
+    }
 }
 
 void TestSimDataline::throttledToWireSpeed()

@@ -1,0 +1,264 @@
+// A calibration over a noisy line: replies lost after the ECU has carried out the command,
+// and bits flipped on the line behind the CRC the adapter computed. What the ECU holds
+// afterwards is what the tool meant, byte for byte over its whole memory, and the mirror,
+// with every set saved from it, holds only what the ECU holds.
+#include "appfolder.h"
+#include "ccpagreement.h"
+#include "ecusimulator.h"
+#include "ecuvariables.h"
+#include "eventwait.h"
+#include "paramsetcodec.h"
+#include "runstatetestutil.h"
+#include "testports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using Action = std::function<void(CCPAgreement &)>;
+using Faults = std::function<void(EcuSimulator &)>;
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Faults)
+
+namespace {
+constexpr int QueueTimeoutMs = 90000;
+const QString LoadedSet = QStringLiteral(":/default_LPG_3.set");
+
+// A simulator with still live values, and an engine Online against it with nothing queued.
+bool startOnline(EcuSimulator &sim, std::unique_ptr<CCPAgreement> &ccp)
+{
+    if (!sim.start())
+        return false;
+    sim.setLiveValuesRunning(false);
+    TestPorts::listOnly(sim.portName());
+    ccp = std::make_unique<CCPAgreement>();
+    return reachOnline(*ccp, sim) && waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, 10000);
+}
+
+// The first addresses at which two memory images differ, with the variables they belong to.
+QString differences(const QByteArray &got, const QByteArray &meant)
+{
+    const EcuVariables variables;
+    const auto &table = variables.varTable();
+    QStringList found;
+    for (int i = 0; i < got.size() && found.size() < 8; ++i) {
+        if (got.at(i) == meant.at(i))
+            continue;
+        const quint32 addr = EcuContract::MemoryStart + quint32(i);
+        QString owner;
+        for (auto it = table.constBegin(); it != table.constEnd() && owner.isEmpty(); ++it) {
+            if (addr >= quint32(it->addr) && addr < quint32(it->addr) + quint32(it->byte))
+                owner = it.key();
+        }
+        found << QStringLiteral("0x%1 (%2): %3 instead of %4")
+                     .arg(addr, 8, 16, QLatin1Char('0'))
+                     .arg(owner)
+                     .arg(quint8(got.at(i)), 2, 16, QLatin1Char('0'))
+                     .arg(quint8(meant.at(i)), 2, 16, QLatin1Char('0'));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+QByteArray wholeMemory(const EcuSimulator &sim)
+{
+    return sim.memory(EcuContract::MemoryStart, int(EcuContract::MemorySize));
+}
+} // namespace
+
+class TestNoisyLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void writesLandWhereMeant_data();
+    void writesLandWhereMeant();
+    void damagedFramesReachNoMirror_data();
+    void damagedFramesReachNoMirror();
+
+private:
+    // The ECU's whole memory before and after the action, with the faults on from its start.
+    bool run(const Action &action, const Faults &faults, QByteArray *before, QByteArray *after, QString *failure);
+
+    QTemporaryDir m_folder;
+    // What each action writes over a clean line: the bytes it changes.
+    QMap<QString, QMap<int, char>> m_meant;
+};
+
+namespace {
+const QMap<QString, Action> &actions()
+{
+    static const QMap<QString, Action> table{
+        {QStringLiteral("edit"), [](CCPAgreement &c) { c.writeVarValue(QStringLiteral("Fuel_Change_Cyl_C"), 5); }},
+        // 29 bytes of a map row: four DNLOAD_6 and a DNLOAD of five, all after one SET_MTA.
+        {QStringLiteral("map row"),
+         [](CCPAgreement &c) {
+             for (int i = 0; i < 29; ++i)
+                 c.saveMapValue(uchar(0x30 + i));
+             c.writeMapValue(QStringLiteral("Inj_Gas_Plus_Gain_Map"), 3, 29, 1);
+         }},
+        {QStringLiteral("set load"), [](CCPAgreement &c) { QVERIFY(c.loadParamSet(LoadedSet)); }},
+        {QStringLiteral("factory restore"), [](CCPAgreement &c) { c.loadFactoryParamSet(1); }},
+    };
+    return table;
+}
+
+QMap<int, char> changes(const QByteArray &before, const QByteArray &after)
+{
+    QMap<int, char> changed;
+    for (int i = 0; i < after.size(); ++i) {
+        if (after.at(i) != before.at(i))
+            changed.insert(i, after.at(i));
+    }
+    return changed;
+}
+} // namespace
+
+void TestNoisyLine::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    // No local factory set: a restore writes the embedded one alone.
+    AppFolder::setPath(m_folder.path());
+}
+
+void TestNoisyLine::cleanupTestCase()
+{
+    AppFolder::setPath(QString());
+    TestPorts::restore();
+}
+
+bool TestNoisyLine::run(const Action &action, const Faults &faults, QByteArray *before, QByteArray *after,
+                        QString *failure)
+{
+    EcuSimulator sim;
+    std::unique_ptr<CCPAgreement> ccp;
+    if (!startOnline(sim, ccp)) {
+        *failure = QStringLiteral("not Online");
+        return false;
+    }
+    *before = wholeMemory(sim);
+    faults(sim);
+    action(*ccp);
+    if (!waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs)) {
+        *failure = QStringLiteral("%1 commands left in the queue").arg(ccp->cmdQueue().size());
+        return false;
+    }
+    // The queue ran through without giving up: the link stayed up all along.
+    if (ccp->getSoftRunState() != Online) {
+        *failure = QStringLiteral("ended in %1").arg(runStateName(ccp->getSoftRunState()));
+        return false;
+    }
+    *after = wholeMemory(sim);
+    return true;
+}
+
+void TestNoisyLine::writesLandWhereMeant_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Faults>("faults");
+
+    QTest::newRow("edit, its DNLOAD's reply lost once")
+        << "edit" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 1, 1); });
+    QTest::newRow("edit, its DNLOAD's replies lost three times")
+        << "edit" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 1, 3); });
+    QTest::newRow("edit, the replies to its repeats' SET_MTAs lost too") << "edit" << Faults([](EcuSimulator &s) {
+        // From the DNLOAD's first run on, the next three replies of any command.
+        auto struck = std::make_shared<bool>(false);
+        QObject::connect(&s, &EcuSimulator::memoryWritten, &s, [&s, struck] {
+            if (!std::exchange(*struck, true))
+                s.setLostReplies(true, FaultScope::AnyCommand, 1, 3);
+        });
+    });
+    QTest::newRow("edit, its DNLOAD's reply late past the time-out")
+        << "edit" << Faults([](EcuSimulator &s) { s.setLateReply(CCPAgreement::ReplyTimeoutMs + 50, CcpCommand::Dnload); });
+    QTest::newRow("map row, every second DNLOAD_6 reply lost")
+        << "map row" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload6, 2); });
+    QTest::newRow("map row, its last DNLOAD's reply lost")
+        << "map row" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 1, 1); });
+    QTest::newRow("set load, every fifth DNLOAD reply lost")
+        << "set load" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 5); });
+    QTest::newRow("factory restore, every fifth DNLOAD reply lost")
+        << "factory restore" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 5); });
+}
+
+void TestNoisyLine::writesLandWhereMeant()
+{
+    QFETCH(QString, action);
+    QFETCH(Faults, faults);
+    QByteArray before, after;
+    QString failure;
+    if (!m_meant.contains(action)) {
+        QVERIFY2(run(actions().value(action), [](EcuSimulator &) {}, &before, &after, &failure), qPrintable(failure));
+        m_meant.insert(action, changes(before, after));
+        QVERIFY(!m_meant.value(action).isEmpty());
+    }
+
+    QVERIFY2(run(actions().value(action), faults, &before, &after, &failure), qPrintable(failure));
+    // The ECU's own live values differ from run to run; the tool writes none of them.
+    QByteArray meant = before;
+    const QMap<int, char> written = m_meant.value(action);
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        meant[it.key()] = it.value();
+    QVERIFY2(after == meant, qPrintable(differences(after, meant)));
+}
+
+void TestNoisyLine::damagedFramesReachNoMirror_data()
+{
+    QTest::addColumn<Faults>("faults");
+    QTest::newRow("every 23rd read's reply")
+        << Faults([](EcuSimulator &s) { s.setFlippedBits(true, CcpCommand::ShortUp, 23); });
+    QTest::newRow("every 29th frame, DTOs too")
+        << Faults([](EcuSimulator &s) { s.setFlippedBits(true, FaultScope::AnyCommand, 29); });
+}
+
+void TestNoisyLine::damagedFramesReachNoMirror()
+{
+    QFETCH(Faults, faults);
+    EcuSimulator sim;
+    std::unique_ptr<CCPAgreement> ccp;
+    QVERIFY(startOnline(sim, ccp));
+    QVERIFY(sim.loadParamSet(LoadedSet));
+    faults(sim);
+
+    // The set's variables read again over the damaged line, the live data beside them.
+    for (const QString &name : ccp->paramNameList())
+        ccp->addPollingOneVar(name);
+    QVERIFY(waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs));
+    QCOMPARE(int(ccp->getSoftRunState()), int(Online));
+    sim.clearFaults();
+
+    const auto &table = ccp->varTable();
+    int compared = 0;
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        const quint32 addr = quint32(it->addr);
+        if (!CCPAgreement::inCcpWindow(addr))
+            continue;
+        QByteArray mirror;
+        for (int i = 0; i < it->byte; ++i)
+            mirror.append(char(ccp->ecuMemMirror().value(addr + quint32(i))));
+        QVERIFY2(mirror == sim.memory(addr, it->byte),
+                 qPrintable(QStringLiteral("%1: mirror %2, ECU %3")
+                                .arg(it.key(), QString(mirror.toHex()), QString(sim.memory(addr, it->byte).toHex()))));
+        ++compared;
+    }
+    QVERIFY(compared > 0);
+
+    // A set saved now, laid into another ECU, gives it the same parameters.
+    const QString saved = QDir(m_folder.path()).filePath(QStringLiteral("%1.set").arg(QTest::currentDataTag()));
+    QVERIFY(ccp->saveParamSet(saved));
+    EcuSimulator other;
+    QVERIFY(other.loadParamSet(saved));
+    for (const QString &name : ccp->paramNameList()) {
+        const VarInfo info = table.value(name);
+        const quint32 addr = quint32(info.addr);
+        QVERIFY2(other.memory(addr, info.byte) == sim.memory(addr, info.byte), qPrintable(name));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestNoisyLine)
+#include "tst_noisyline.moc"
