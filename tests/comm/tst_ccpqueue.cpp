@@ -35,6 +35,7 @@ private slots:
     void refusedHeadWaitsForRepeat_data();
     void refusedHeadWaitsForRepeat();
     void silentEcuMakesQueueGiveUp();
+    void unansweredWriteRepeatsBehindItsSetMta();
     void emptyQueueTickRests();
     void answeredUpToACommand();
 
@@ -241,6 +242,33 @@ void TestCcpQueue::silentEcuMakesQueueGiveUp()
     QCOMPARE(announced.size(), 0);
     QCOMPARE(m_log->count("send data timeout..."), CCPAgreement::MaxSends);
     QCOMPARE(m_log->count("repeat send cmd data"), CCPAgreement::MaxSends - 1);
+}
+
+// A DNLOAD moves the ECU's MTA, so each of its repeats goes after a SET_MTA to where it
+// first ran; the pair counts as one send, and the queue gives up after the tenth.
+void TestCcpQueue::unansweredWriteRepeatsBehindItsSetMta()
+{
+    m_sim->setSilent(true, CcpCommand::Dnload);
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321);
+    QVERIFY(waitUntil([this] { return m_ccp->getSoftRunState() == LinkLost; }, 10000));
+
+    QList<QByteArray> cros;
+    for (const CanRecord &frame : m_sim->canFrames())
+        cros.append(frame.data);
+    QCOMPARE(cros.size(), 2 * CCPAgreement::MaxSends);
+    const QByteArray dnload = cros.at(1);
+    QCOMPARE(quint8(dnload.at(0)), CcpCommand::Dnload);
+    for (int send = 0; send < CCPAgreement::MaxSends; ++send) {
+        const QByteArray setMta = cros.at(2 * send);
+        QCOMPARE(quint8(setMta.at(0)), CcpCommand::SetMta);
+        QCOMPARE(setMta.mid(2).toHex(), QByteArray("0000" "40009582"));
+        // Each positioning SET_MTA is a command of its own, with a counter of its own.
+        if (send > 0)
+            QVERIFY(setMta.at(1) != cros.at(2 * send - 2).at(1));
+        QCOMPARE(cros.at(2 * send + 1), dnload);
+    }
+    QCOMPARE(m_log->count("repeat send cmd data"), CCPAgreement::MaxSends - 1);
+    QVERIFY(m_ccp->cmdQueue().isEmpty());
 }
 
 // With nothing queued the tick gives no timeouts, yet the queue counts as running: the
