@@ -143,12 +143,21 @@ bool CcpCommandQueue::sendShortUploadCmd(quint32 startAddr, qint8 dataSize)
 {
     if (!EcuContract::inMemoryWindow(startAddr) || dataSize < 1 || dataSize > CcpProtocol::MaxTransferBytes)
         return false;
-    QByteArray cro = newCro(CcpCommand::ShortUp);
+    QByteArray cro(CcpProtocol::MessageLength, char(CcpProtocol::FillerByte));
+    cro[0] = char(CcpCommand::ShortUp);
     cro[2] = char(dataSize);
     cro[3] = 0;
     BigEndian::put(cro, 4, startAddr);
+    if (m_waitingReads.contains(readKey(cro)))
+        return true;
+    cro[1] = char(nextCtr());
     enqueueCmd(cro);
     return true;
+}
+
+quint64 CcpCommandQueue::readKey(const QByteArray &cro)
+{
+    return quint64(BigEndian::read(cro, 4)) << 8 | uchar(cro.at(2));
 }
 
 void CcpCommandQueue::sendSetDaqPtrCmd(uchar list, uchar odt, uchar element)
@@ -185,8 +194,13 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
     if (cro.size() == CcpProtocol::MessageLength) {
-        if (movesMta(item.cmd))
+        if (movesMta(item.cmd)) {
             item.mtaStart = m_queuedMta;
+            // A read asked for after a write must see it.
+            m_waitingReads.clear();
+        } else if (item.cmd == CcpCommand::ShortUp) {
+            m_waitingReads.insert(readKey(cro));
+        }
         m_queuedMta = mtaAfter(cro, m_queuedMta);
     }
     CmdQueue.append(item);
@@ -213,6 +227,7 @@ void CcpCommandQueue::clear()
     emit aboutToDrop();
     CmdQueue.clear();
     m_queuedMta.reset();
+    m_waitingReads.clear();
 }
 
 bool CcpCommandQueue::hasAnswered(quint32 command) const
@@ -243,6 +258,8 @@ void CcpCommandQueue::sendCmdListData()
     CmdItem &head = CmdQueue.first();
     if (head.tries == 0 || head.repeatDue) {
         // The first send, or a repeat whose SET_MTA has just been acknowledged.
+        if (head.tries == 0 && head.cmd == CcpCommand::ShortUp)
+            m_waitingReads.remove(readKey(head.cro));
         head.tries = qMax(head.tries, uchar(1));
         head.repeatDue = false;
         sendHead(head, head.cro);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <optional>
 
@@ -38,7 +39,9 @@ struct CmdItem
 // time-out and gives up after the last send, the match of a reply to the head, and
 // the progress marks of a batch. A command that moves the ECU's MTA is never repeated
 // alone: the ECU may have carried it out and only its answer was lost, so each repeat
-// goes after a SET_MTA to where the command first ran, and the pair counts as one send. The millisecond tick rests while nothing is to be done:
+// goes after a SET_MTA to where the command first ran, and the pair counts as one send.
+// A read that already waits unsent is not queued again, so a slow link never falls
+// ever further behind the pages' polling. The millisecond tick rests while nothing is to be done:
 // while the queue is empty, and while the head waits for its reply, until the reply or
 // the time-out. Each command still goes on the first tick after the previous reply.
 class CcpCommandQueue : public QObject, public CcpCommandSink
@@ -112,6 +115,8 @@ private:
     // Where the MTA stands after cro ran with the MTA at mta.
     static std::optional<quint32> mtaAfter(const QByteArray &cro, std::optional<quint32> mta);
     static bool movesMta(int cmd);
+    // A read's address and size, as its CRO carries them.
+    static quint64 readKey(const QByteArray &cro);
     void sendHead(CmdItem &head, const QByteArray &cro);
     void restUntilTimeout(const CmdItem &head);
     void setIdle(bool idle);
@@ -121,6 +126,9 @@ private:
     QList<CmdItem> CmdQueue;
     // Where the ECU's MTA stands once every queued command has run, if known.
     std::optional<quint32> m_queuedMta;
+    // The reads queued since the last write and not sent yet: one answer serves every
+    // reader, who reads the mirror anyway, so a read already waiting is not queued again.
+    QSet<quint64> m_waitingReads;
     bool m_connected = false;
     bool m_idle = true;
     // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.

@@ -37,6 +37,8 @@ private slots:
     void silentEcuMakesQueueGiveUp();
     void unansweredWriteRepeatsBehindItsSetMta();
     void emptyQueueTickRests();
+    void waitingReadServesEveryReader();
+    void slowLinkKeepsUpWithPolling();
     void answeredUpToACommand();
 
 private:
@@ -286,9 +288,8 @@ void TestCcpQueue::emptyQueueTickRests()
     QTRY_COMPARE(witnessFired.count(), 1);
     QCOMPARE(ticks.count(), 0);
 
-    const QString name = QStringLiteral("Gas_Pressure");
-    m_ccp->addPollingOneVar(name);
-    m_ccp->addPollingOneVar(name);
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    m_ccp->addPollingOneVar(QStringLiteral("Map_Pressure"));
     QCOMPARE(m_ccp->cmdQueue().size(), 2);
     QVERIFY(!tick->isResting());
     QVERIFY(ticks.wait());
@@ -299,6 +300,63 @@ void TestCcpQueue::emptyQueueTickRests()
     QTRY_VERIFY(tick->isResting());
     QVERIFY(tick->isActive());
     QCOMPARE(crosSent(*m_sim, CcpCommand::ShortUp).size(), 2);
+}
+
+// A read that waits unsent is the one answer for everyone who asks for the same bytes;
+// one already sent, or asked for after a write, is a read of its own.
+void TestCcpQueue::waitingReadServesEveryReader()
+{
+    m_sim->setLateReply(100, CcpCommand::ShortUp);
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    QTRY_COMPARE(m_ccp->cmdQueue().first().tries, uchar(1));
+    const quint32 counter = m_ccp->commandCounter();
+    m_ccp->addPollingOneVar(QStringLiteral("Map_Pressure"));
+    m_ccp->addPollingOneVar(QStringLiteral("Map_Pressure"));
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    QCOMPARE(m_ccp->cmdQueue().size(), 3);
+    // Only the reads it queued took a number.
+    QCOMPARE(m_ccp->commandCounter(), counter + 2);
+    m_ccp->writeVarValue(QStringLiteral("Map_Pressure"), 0);
+    m_ccp->addPollingOneVar(QStringLiteral("Map_Pressure"));
+    QCOMPARE(m_ccp->cmdQueue().size(), 6);
+
+    QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+    const auto reads = crosSent(*m_sim, CcpCommand::ShortUp);
+    QCOMPARE(reads.size(), 4);
+    // The last read came after the write, and the mirror holds what the ECU answered it.
+    QCOMPARE(m_ccp->getVarValue(QStringLiteral("Map_Pressure")), int(m_sim->variable(QStringLiteral("Map_Pressure"))));
+}
+
+// A page that polls faster than a slow ECU answers: the queue holds each read once, so a
+// write asked for meanwhile waits behind no more than one round of them.
+void TestCcpQueue::slowLinkKeepsUpWithPolling()
+{
+    const QStringList polled{"Gas_Pressure", "Map_Pressure", "Gas_Temp", "Eng_EngCircleAver_Speed"};
+    m_sim->setLateReply(60, CcpCommand::ShortUp);
+    QTimer page;
+    page.setInterval(20);
+    int longest = 0;
+    connect(&page, &QTimer::timeout, this, [&] {
+        for (const QString &name : polled)
+            m_ccp->addPollingOneVar(name);
+        longest = qMax(longest, m_ccp->cmdQueue().size());
+    });
+    page.start();
+    QSignalSpy written(m_sim.get(), &EcuSimulator::memoryWritten);
+    QSignalSpy pageTicks(&page, &QTimer::timeout);
+    QVERIFY(waitUntil([&] { return pageTicks.count() >= 50; }, 10000));
+    // The head on its way, and each read once.
+    QVERIFY2(longest <= polled.size() + 1, qPrintable(QString::number(longest)));
+    const int ahead = m_ccp->cmdQueue().size();
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321);
+    const int readsBefore = crosSent(*m_sim, CcpCommand::ShortUp).size();
+    QVERIFY(waitUntil([&] { return written.count() > 0; }, 10000));
+    page.stop();
+    // Its SET_MTA went out after the reads that were queued before it.
+    QVERIFY(crosSent(*m_sim, CcpCommand::ShortUp).size() - readsBefore <= ahead);
+    QVERIFY(waitUntil([&] { return m_ccp->cmdQueue().isEmpty(); }, 10000));
+    QCOMPARE(m_sim->memory(0x40009582, 2), QByteArray::fromHex("0141"));
 }
 
 // A mark of what is queued holds until that command and all before it are answered.
