@@ -493,9 +493,11 @@ private:
     // The ECU has reported a progress short of the finish, over the link,
     // since this run's start: only then is a finish this run's own.
     bool m_autoCalRunSeen = false;
-    // The fault code the last stop asked for; the mirror holds the run's own code only
-    // once it has been answered.
+    // The last stop's reads of the fault code and the progress: until they are answered,
+    // the mirror holds the stop's own writes or the run before's answers, not the ECU's
+    // answer after the stop.
     std::optional<quint32> m_autoCalStopRead;
+    bool autoCalibrationStopAnswered() const;
     // The two option boxes as the mirror holds them; the page refresh uses it too.
     void showAutoCalibrationOptions();
     // The pressure curve's working pressure becomes the one the run measured.

@@ -107,8 +107,13 @@ void MainGUI::sendAutoCalibrationStop()
     // A progress read still on its way from before the write would likewise put
     // the old 200 back, and an ECU that keeps its own progress answers it again.
     m_ccp->addPollingOneVar(Fault);
-    m_autoCalStopRead = m_ccp->lastQueuedCommand();
     m_ccp->addPollingOneVar(Progress);
+    m_autoCalStopRead = m_ccp->lastQueuedCommand();
+}
+
+bool MainGUI::autoCalibrationStopAnswered() const
+{
+    return !m_autoCalStopRead || m_ccp->hasAnswered(*m_autoCalStopRead);
 }
 
 // The mirror holds what the ECU reported while the link came up: a start flag
@@ -142,6 +147,9 @@ void MainGUI::showAutoCalibrationOptions()
 void MainGUI::m_autoupdateProgressTimerTo()
 {
     m_ccp->addPollingOneVar(Progress);
+    // The stop wrote 0 into the mirror itself: that is no progress the ECU reported.
+    if (!autoCalibrationStopAnswered())
+        return;
     const int progress = m_ccp->getVarValue(Progress);
     // An ECU may go on reporting its last run's finish until it takes up this
     // start, and without the link the mirror holds no answer of the ECU's: a
@@ -192,7 +200,7 @@ void MainGUI::m_autoupdateProcTimerTo()
     m_ccp->addPollingOneVar(Fault);
     // The code the last stop asked for may still be on its way on a busy link; until it
     // is answered, the mirror holds the code of the run before, which the ECU has cleared.
-    if (m_autoCalStopRead && !m_ccp->hasAnswered(*m_autoCalStopRead))
+    if (!autoCalibrationStopAnswered())
         return;
     const QString text = autoCalibrationFaultText(m_ccp->getVarValue(Fault));
     if (text.isEmpty())

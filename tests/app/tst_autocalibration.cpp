@@ -48,6 +48,8 @@ private slots:
     void progressFinishesOnce();
     void nextRunStartsFromTheEcusProgress();
     void lastRunsFinishIsNotTheNextOne();
+    void noFinishForARunNotMade_data();
+    void noFinishForARunNotMade();
     void stopWithoutLink_data();
     void stopWithoutLink();
     void acknowledgedFinish_data();
@@ -320,6 +322,75 @@ void TestAutoCalibration::lastRunsFinishIsNotTheNextOne()
     QTRY_COMPARE_WITH_TIMEOUT(m_fixture->window()->ccp()->getVarValue(Progress), 200, 20000);
 
     expectFinishOnlyOnceRun();
+}
+
+// The stop writes progress 0 into the mirror at once, and its read of the ECU's progress
+// may still be on its way when the next run's progress ticks begin: the tool's own 0 is no
+// sign that the ECU has taken up the run, and the 200 that then comes back is the last
+// run's. From the finish box on the reads go unanswered for a while; the next start comes
+// after a gap, and the ECU holds that run at its start; from its first progress tick on,
+// every read is answered late, within the reply time-out.
+void TestAutoCalibration::noFinishForARunNotMade_data()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("lateMs");
+    QTest::newRow("300 ms, answers 150 ms late") << 300 << 150;
+    QTest::newRow("100 ms, answers 150 ms late") << 100 << 150;
+    QTest::newRow("600 ms, answers 100 ms late") << 600 << 100;
+    QTest::newRow("300 ms, answers 50 ms late") << 300 << 50;
+}
+
+void TestAutoCalibration::noFinishForARunNotMade()
+{
+    QFETCH(int, gapMs);
+    QFETCH(int, lateMs);
+    m_run->setKeepsProgress(true);
+    {
+        ModalAnswerer answerer(QMessageBox::Ok);
+        int boxes = 0;
+        answerer.setBeforeAnswer([&] {
+            if (++boxes == 2)
+                m_sim->setSilent(true, CcpCommand::ShortUp);
+        });
+        clickStart();
+        QVERIFY(QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000));
+        QCOMPARE(answerer.boxes(), (QStringList{IdleQuestion, FinishBox}));
+    }
+    // The fitter's pause before the next start is part of the case.
+    QTest::qWait(gapMs);
+
+    m_run->setPace(10, 0);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    QTimer *progressTimer = m_fixture->timer("m_autoupdateProgressTimer");
+    QSignalSpy ticks(progressTimer, &QTimer::timeout);
+    const QMetaObject::Connection lateFromFirstTick = connect(progressTimer, &QTimer::timeout, this, [&] {
+        m_sim->setSilent(false);
+        m_sim->setLateReply(lateMs, CcpCommand::ShortUp);
+    });
+    m_sim->clearLogs();
+    clickStart();
+    // Eight progress ticks, or a finish box before them.
+    const bool ticked = QTest::qWaitFor([&] { return ticks.count() >= 8 || answerer.boxes().size() > 1; }, 30000);
+    disconnect(lateFromFirstTick);
+    m_sim->setLateReply(0);
+    QVERIFY(ticked);
+    QCOMPARE(answerer.boxes(), QStringList{IdleQuestion});
+    QVERIFY(online());
+
+    // The run the ECU then makes finishes once, after the tool has seen it under way.
+    QVERIFY(m_run->isRunning());
+    QVERIFY(m_fixture->settleLink());
+    const int seenAt = ticks.count();
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= seenAt + 2; }, 5000));
+    QCOMPARE(answerer.boxes(), QStringList{IdleQuestion});
+    m_run->setPace(10, 10);
+    QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
+    // The last run's stop may have reached the ECU only after this start was clicked.
+    QCOMPARE(startButton()->text(), QStringLiteral("开始"));
+    QCOMPARE(pageTimers(), (QList<bool>{false, false, true}));
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(m_fixture->writtenValues(Start).mid(m_fixture->writtenValues(Start).size() - 2), (QList<qint64>{1, 0}));
+    QVERIFY(!m_run->isRunning());
 }
 
 void TestAutoCalibration::stopWithoutLink_data()
