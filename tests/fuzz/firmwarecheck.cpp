@@ -88,8 +88,6 @@ void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
     }();
     Q_UNUSED(once);
     const QByteArray content(reinterpret_cast<const char *>(data), int(size));
-    const std::optional<FirmwareImage> said =
-            suffix == QLatin1String("s19") ? FirmwareReading::s19(content) : FirmwareReading::fw(content);
     const QString input = folder() + QStringLiteral("/input.") + suffix;
     FUZZ_CHECK(writeFileBytes(input, content));
     const QString workPath = AppFolder::filePath(QStringLiteral("language/lang.qml"));
@@ -108,6 +106,8 @@ void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
     FUZZ_CHECK(parser.total > 0);
     // An accepted file's lines that carry data are all whole, and the reader
     // hands out exactly their bytes, each at its address, in their order.
+    const std::optional<FirmwareImage> said =
+            suffix == QLatin1String("s19") ? FirmwareReading::s19(content) : FirmwareReading::fw(content);
     FUZZ_CHECK(said.has_value());
     const FirmwareImage image = handedOut(parser);
     FUZZ_CHECK(image == *said);
