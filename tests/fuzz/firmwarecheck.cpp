@@ -2,6 +2,7 @@
 
 #include "appfolder.h"
 #include "ecucontract.h"
+#include "firmwarereading.h"
 #include "fuzzcheck.h"
 #include "s19parser.h"
 #include "srecordwriter.h"
@@ -14,14 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// A run of bytes at consecutive addresses.
-struct Run
-{
-    quint32 address;
-    QByteArray data;
-    bool operator==(const Run &other) const { return address == other.address && data == other.data; }
-};
 
 // Longest messages: a path twice, a quoted line of 40 escaped characters and the words.
 constexpr int MaxReasonBeyondPaths = 300;
@@ -45,10 +38,10 @@ void checkNoOverlap(QVector<QPair<quint64, quint64>> ranges)
         FUZZ_CHECK(ranges.at(i).first >= ranges.at(i - 1).second);
 }
 
-// Every block and chunk of an accepted file, blocks that follow on joined.
-QVector<Run> handedOut(S19Parser &parser)
+// Every block and chunk of an accepted file.
+FirmwareImage handedOut(S19Parser &parser)
 {
-    QVector<Run> image;
+    FirmwareImage image;
     QVector<QPair<quint64, quint64>> ranges;
     qint64 bytes = 0;
     parser.chunkSize = 100;
@@ -67,10 +60,7 @@ QVector<Run> handedOut(S19Parser &parser)
         }
         FUZZ_CHECK(joined == block.data);
         bytes += block.length;
-        if (!image.isEmpty() && quint64(image.last().address) + image.last().data.size() == block.address)
-            image.last().data += block.data;
-        else
-            image.append({block.address, block.data});
+        image.add(block.address, block.data);
     }
     FUZZ_CHECK(!parser.hasError());
     FUZZ_CHECK(bytes == parser.total);
@@ -78,11 +68,11 @@ QVector<Run> handedOut(S19Parser &parser)
     return image;
 }
 
-QByteArray asS19(const QVector<Run> &image)
+QByteArray asS19(const FirmwareImage &image)
 {
     QByteArrayList records;
-    for (const Run &run : image)
-        records += SRecordWriter::records(3, run.address, run.data, 250);
+    for (const FirmwareImage::Run &run : image.runs())
+        records += SRecordWriter::records(3, quint32(run.address), run.data, 250);
     records += SRecordWriter::record(7, 0, {});
     return records.join('\n') + '\n';
 }
@@ -97,8 +87,9 @@ void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
         return true;
     }();
     Q_UNUSED(once);
+    const QByteArray content(reinterpret_cast<const char *>(data), int(size));
     const QString input = folder() + QStringLiteral("/input.") + suffix;
-    FUZZ_CHECK(writeFileBytes(input, QByteArray(reinterpret_cast<const char *>(data), int(size))));
+    FUZZ_CHECK(writeFileBytes(input, content));
     const QString workPath = AppFolder::filePath(QStringLiteral("language/lang.qml"));
     const QByteArray workBefore = fileBytes(workPath);
 
@@ -113,7 +104,13 @@ void FirmwareCheck::run(const uint8_t *data, size_t size, const QString &suffix)
         return;
     }
     FUZZ_CHECK(parser.total > 0);
-    const QVector<Run> image = handedOut(parser);
+    // An accepted file's lines that carry data are all whole, and the reader
+    // hands out exactly their bytes, each at its address, in their order.
+    const std::optional<FirmwareImage> said =
+            suffix == QLatin1String("s19") ? FirmwareReading::s19(content) : FirmwareReading::fw(content);
+    FUZZ_CHECK(said.has_value());
+    const FirmwareImage image = handedOut(parser);
+    FUZZ_CHECK(image == *said);
 
     const QString again = folder() + QStringLiteral("/again.s19");
     FUZZ_CHECK(writeFileBytes(again, asS19(image)));

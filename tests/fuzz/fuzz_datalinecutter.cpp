@@ -1,5 +1,7 @@
 // The frame cutter on any byte stream: well-formed frames in stream order, a
 // bounded buffer, and the same frames however the stream is split into reads.
+// The input also describes a stream of its own: frames built from its bytes
+// between junk without a start byte, every one of which must come out.
 #include "datalinecutter.h"
 #include "datalineframe.h"
 #include "fuzzcheck.h"
@@ -24,6 +26,53 @@ QList<QByteArray> cutInReads(const QByteArray &stream, quint32 seed, int longest
     return frames;
 }
 
+// The same frames from one read and from reads of every size.
+void checkSplits(const QByteArray &stream, quint32 seed, const QList<QByteArray> &frames)
+{
+    FUZZ_CHECK(cutInReads(stream, seed, 1) == frames);
+    FUZZ_CHECK(cutInReads(stream, seed, 8) == frames);
+    FUZZ_CHECK(cutInReads(stream, seed, 64) == frames);
+}
+
+struct BuiltStream
+{
+    QByteArray stream;
+    QList<QByteArray> frames;
+};
+
+// Any byte is a frame length: one a frame can have stands for itself.
+int frameLength(uchar byte)
+{
+    constexpr int lengths = DatalineFrame::MaxLength - DatalineFrame::MinLength + 1;
+    return DatalineFrame::MinLength + (byte - DatalineFrame::MinLength + lengths) % lengths;
+}
+
+// Reads the recipe as pieces of: a junk length (0-15), that many junk bytes
+// (start bytes among them left out), a frame length, and the frame's type and
+// data; a piece the recipe has no bytes left for is not built.
+BuiltStream buildStream(const QByteArray &recipe)
+{
+    BuiltStream built;
+    for (int at = 0; at < recipe.size();) {
+        const int junkEnd = qMin(recipe.size(), at + 1 + uchar(recipe.at(at)) % 16);
+        for (++at; at < junkEnd; ++at) {
+            if (uchar(recipe.at(at)) != DatalineFrame::StartFromAdapter)
+                built.stream += recipe.at(at);
+        }
+        if (at == recipe.size())
+            break;
+        // Start byte, length and CRC around the payload.
+        const int payload = frameLength(uchar(recipe.at(at++))) - 3;
+        if (recipe.size() - at < payload)
+            break;
+        const QByteArray frame = DatalineFrame::build(DatalineFrame::StartFromAdapter, recipe.mid(at, payload));
+        at += payload;
+        built.stream += frame;
+        built.frames += frame;
+    }
+    return built;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -46,9 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(at >= from);
         from = at + frame.size();
     }
+    checkSplits(stream, seed, frames);
 
-    FUZZ_CHECK(cutInReads(stream, seed, 1) == frames);
-    FUZZ_CHECK(cutInReads(stream, seed, 8) == frames);
-    FUZZ_CHECK(cutInReads(stream, seed, 64) == frames);
+    const BuiltStream built = buildStream(stream);
+    FUZZ_CHECK(DatalineCutter().cut(built.stream) == built.frames);
+    checkSplits(built.stream, seed, built.frames);
     return 0;
 }
