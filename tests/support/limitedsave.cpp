@@ -90,6 +90,7 @@ int main(int argc, char **argv)
     }
     if (error.isEmpty())
         return LimitedSave::Saved;
-    std::fprintf(stderr, "%s\n", qPrintable(error));
+    // The reasons are the program's own texts, in Chinese, whatever the locale.
+    std::fprintf(stderr, "%s\n", qUtf8Printable(error));
     return LimitedSave::Refused;
 }
