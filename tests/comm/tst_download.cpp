@@ -285,9 +285,8 @@ void TestDownload::badFileLeavesEcuAlone_data()
     QTest::newRow("byte-order mark inside the file") << "s19" << damaged(70, "\xEF\xBB\xBF", 0)
                                                      << "<file> 的第 71 行不是 S 记录" << "\\xef\\xbb\\xbfS2";
     // Only its first block would have been flashed.
-    QByteArray fw = fwText(Firmware().add(0x8000, image(64, 10)).add(0x9000, image(64, 11)));
-    fw.insert(fw.indexOf("\r\n") + 2, "\r\n");
-    QTest::newRow(".fw with an empty line between two blocks") << "fw" << fw << "<file> 的第 3 行在空行之后"
+    const QByteArray fw = fwText(Firmware().add(0x8000, image(16, 10))) + "\r\n" + fwText(Firmware().add(0x9000, image(16, 11)));
+    QTest::newRow(".fw with an empty line between two blocks") << "fw" << fw << "<file> 的第 4 行在空行之后"
                                                                << "空行只能在文件的末尾";
 
     // Images that would fail only at the first write, after the erase: each is
@@ -352,7 +351,8 @@ void TestDownload::foreignFilesFlashWhole_data()
     // A hundred records: behind a byte-order mark the first of them, the
     // application's first 32 bytes, were once passed over.
     const Firmware hundred = Firmware().add(0x8000, image(3200, 12));
-    QTest::newRow("a Windows editor's save: byte-order mark, CR LF") << "s19" << "\xEF\xBB\xBF" + s19Text(hundred) << hundred;
+    const QByteArray withoutHeader = s19Text(hundred).mid(s19Text(hundred).indexOf('\n') + 1);
+    QTest::newRow("a Windows editor's save: byte-order mark, CR LF") << "s19" << "\xEF\xBB\xBF" + withoutHeader << hundred;
     QTest::newRow("a DOS tool's end-of-file mark") << "s19" << s19Text(hundred) + "\x1A" << hundred;
     QTest::newRow("records in lower case") << "s19" << s19Text(hundred).toLower() << hundred;
     QTest::newRow(".fw, byte-order mark, CR LF, empty lines at the end")
