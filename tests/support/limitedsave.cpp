@@ -42,7 +42,9 @@ QString writeBytes(const QString &target, int count, int writes)
 QString saveParamSet(const QString &target)
 {
     EcuVariables variables;
-    return ParamSetFiles(variables).saveParamSet(target) ? QString() : QStringLiteral("the set was not saved");
+    QString error;
+    ParamSetFiles(variables).saveParamSet(target, &error);
+    return error;
 }
 
 QString saveRecording(const QString &target, int samples)
