@@ -4,16 +4,21 @@
 // page, per parameter page and per correction curve, then a few engine, fuel and
 // injection choices, each map page, the auto-calibration page through a run, a
 // scope recording and the dialogs that the firmware update and the map editor
-// open, with the box of a refused firmware file, in Chinese or in the menu language
-// given (scripts/screenshot-window runs this under Xvfb beside the simulator). Not a test.
+// open, with the boxes of refused firmware files, and the boxes of a set and a
+// recording that could not be loaded or saved and of a set loaded in part, in
+// Chinese or in the menu language given (scripts/screenshot-window runs this
+// under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
+#include "filedialoganswerer.h"
 #include "maingui.h"
 #include "mapchangevalue.h"
 #include "mapheadchange.h"
+#include "paramsetcodec.h"
 #include "startup.h"
 #include "tabbarform.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,6 +39,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -105,13 +112,15 @@ bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &f
     return written;
 }
 
-// The update dialog given a firmware file that starts at 0x0000, as one made from a
-// raw binary without an offset does: the warning box over it, shot before it is closed.
-bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &folder, const QString &prefix)
+// The update dialog given a firmware file of the fuzz corpus (one that starts at
+// 0x0000, as one made from a raw binary without an offset does; one with a damaged
+// record start): the warning box over it, shot before it is closed.
+bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &folder, const QString &prefix,
+                          const QString &corpusFile, const QString &name)
 {
-    const QString file = appFolder.filePath(QStringLiteral("Firmware/raw-binary.s19"));
+    const QString file = appFolder.filePath(QStringLiteral("Firmware/%1.s19").arg(name));
     if (!QDir().mkpath(appFolder.filePath(QStringLiteral("Firmware")))
-        || !QFile::copy(QStringLiteral(GAVRO_SOURCE_DIR "/tests/fuzz/corpus/firmwares19/repro-origin-0000"), file)) {
+        || !QFile::copy(QStringLiteral(GAVRO_SOURCE_DIR "/tests/fuzz/corpus/firmwares19/") + corpusFile, file)) {
         QTextStream(stderr) << "windowshot: cannot place " << file << '\n';
         return false;
     }
@@ -122,7 +131,7 @@ bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &fo
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        shot = shoot(folder.filePath(QStringLiteral("%1-dialog-update-refused.png").arg(prefix)));
+        shot = shoot(folder.filePath(QStringLiteral("%1-dialog-update-%2.png").arg(prefix, name)));
         box->close();
     });
     update->findChild<QComboBox *>(QStringLiteral("u_programeFileBox"))->setEditText(file);
@@ -132,6 +141,61 @@ bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &fo
     if (!shot)
         QTextStream(stderr) << "windowshot: no warning for " << file << '\n';
     return shot;
+}
+
+// Runs the action with the file dialog it opens answered by the file, and shoots
+// each box that comes up before it is answered Ok.
+bool shootBoxes(const std::function<void()> &action, const QString &file, const QStringList &pictures)
+{
+    bool written = true;
+    int boxes = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answerer.stop();
+        written = boxes < pictures.size() && shoot(pictures.at(boxes)) && written;
+        ++boxes;
+        box->button(QMessageBox::Ok)->click();
+        answerer.start();
+    });
+    answerer.start(100);
+    {
+        const FileDialogAnswerer dialogs(file);
+        action();
+        settle(1500);
+    }
+    if (boxes != pictures.size())
+        QTextStream(stderr) << "windowshot: " << boxes << " boxes for " << file << ", not " << pictures.size() << '\n';
+    return written && boxes == pictures.size();
+}
+
+// The parameter-set boxes of the live panel: a set none of whose lines can be
+// used, a set loaded in part, a save that cannot be made; then a recording
+// that is none, on the scope page.
+bool shootFileBoxes(MainGUI &window, const QDir &appFolder, const QDir &folder, const QString &prefix)
+{
+    const auto picture = [&](const char *name) { return folder.filePath(QStringLiteral("%1-box-%2.png").arg(prefix, QLatin1String(name))); };
+    const auto clicker = [&window](const char *button) {
+        return [&window, button] { window.findChild<QPushButton *>(QLatin1String(button))->click(); };
+    };
+    const QString unusable = appFolder.filePath(QStringLiteral("userdata/unusable.set"));
+    const QString partly = appFolder.filePath(QStringLiteral("userdata/partly.set"));
+    const QString recording = appFolder.filePath(QStringLiteral("userdata/not-a-recording.sco"));
+    if (!QDir().mkpath(appFolder.filePath(QStringLiteral("userdata")))
+        || !writeFileBytes(unusable, ParamSetCodec::encode("Eng_Speed_Max_C:65O0\nGas_Press_Set_C\n"))
+        || !writeFileBytes(partly, ParamSetCodec::encode("Eng_Speed_Max_C:6500\nGas_Press_Set_C:12O\nEngine_Type_C\n"))
+        || !writeFileBytes(recording, QByteArray(64, '\0'))) {
+        QTextStream(stderr) << "windowshot: cannot place the files in " << appFolder.path() << '\n';
+        return false;
+    }
+    bool written = shootBoxes(clicker("l_LoadParameter_btn"), unusable, {picture("set-refused")});
+    written = shootBoxes(clicker("l_LoadParameter_btn"), partly, {picture("set-skipped")}) && written;
+    written = shootBoxes(clicker("l_SaveParameter_btn"), QStringLiteral("/proc/customer.set"), {picture("set-not-saved")})
+              && written;
+    written = shootBoxes(clicker("scope_load"), recording, {picture("recording-refused")}) && written;
+    return written;
 }
 
 } // namespace
@@ -296,7 +360,15 @@ int main(int argc, char *argv[])
     window->findChild<QAction *>(QStringLiteral("m_upgradeAction"))->trigger();
     const auto updates = window->findChildren<QDialog *>(QStringLiteral("Update"));
     written = !updates.isEmpty() && grabDialog(updates.last(), QStringLiteral("update")) && written;
-    written = !updates.isEmpty() && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix) && written;
+    written = !updates.isEmpty()
+              && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix,
+                                      QStringLiteral("repro-origin-0000"), QStringLiteral("refused"))
+              && written;
+    written = !updates.isEmpty()
+              && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix,
+                                      QStringLiteral("repro-record-start-hash"), QStringLiteral("refused-record"))
+              && written;
+    written = shootFileBoxes(*window, QDir(appFolder.path()), folder, prefix) && written;
     written = grabDialog(window->findChild<MapChangeValue *>(), QStringLiteral("mapvalue")) && written;
     written = grabDialog(window->findChild<MapHeadChange *>(), QStringLiteral("mapaxes")) && written;
     return written ? 0 : 1;
