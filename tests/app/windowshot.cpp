@@ -73,6 +73,35 @@ bool shoot(const QString &path)
     return true;
 }
 
+// While it lives, every message box that comes up is shot into the picture
+// named by its number (1, 2, ...), then answered Ok.
+class BoxShooter
+{
+public:
+    explicit BoxShooter(std::function<QString(int)> picture)
+        : m_picture(std::move(picture))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_poll.stop();
+            m_written = shoot(m_picture(++m_boxes)) && m_written;
+            box->button(QMessageBox::Ok)->click();
+            m_poll.start();
+        });
+        m_poll.start(100);
+    }
+    int boxes() const { return m_boxes; }
+    bool written() const { return m_written; }
+
+private:
+    std::function<QString(int)> m_picture;
+    QTimer m_poll;
+    int m_boxes = 0;
+    bool m_written = true;
+};
+
 // Map pages and auto-calibration: each map page with the live dot, then the
 // auto-calibration page through a run, every box it asks shot before it is answered Ok.
 bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &folder, const QString &prefix)
@@ -90,18 +119,7 @@ bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &f
     turnTo(mapBar, 0);
 
     turnTo(mainBar, 1);
-    int boxes = 0;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        answerer.stop();
-        written = shoot(folder.filePath(QStringLiteral("%1-autocal-box%2.png").arg(prefix).arg(++boxes))) && written;
-        box->button(QMessageBox::Ok)->click();
-        answerer.start();
-    });
-    answerer.start(100);
+    const BoxShooter boxes([&](int box) { return folder.filePath(QStringLiteral("%1-autocal-box%2.png").arg(prefix).arg(box)); });
     auto *start = window.findChild<QPushButton *>(QStringLiteral("m_autoStartStop"));
     start->click();
     settle(3000);
@@ -109,7 +127,7 @@ bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &f
     for (int waited = 0; waited < 60000 && start->text() != MainGUI::tr("开始"); waited += 200)
         settle(200);
     written = shoot(folder.filePath(QStringLiteral("%1-autocal-finished.png").arg(prefix))) && written;
-    return written;
+    return written && boxes.written();
 }
 
 // The update dialog given a firmware file of the fuzz corpus (one that starts at
@@ -144,31 +162,18 @@ bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &fo
 }
 
 // Runs the action with the file dialog it opens answered by the file, and shoots
-// each box that comes up before it is answered Ok.
-bool shootBoxes(const std::function<void()> &action, const QString &file, const QStringList &pictures)
+// the one box that comes up before it is answered Ok.
+bool shootBox(const std::function<void()> &action, const QString &file, const QString &picture)
 {
-    bool written = true;
-    int boxes = 0;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        answerer.stop();
-        written = boxes < pictures.size() && shoot(pictures.at(boxes)) && written;
-        ++boxes;
-        box->button(QMessageBox::Ok)->click();
-        answerer.start();
-    });
-    answerer.start(100);
+    const BoxShooter boxes([&](int) { return picture; });
     {
         const FileDialogAnswerer dialogs(file);
         action();
         settle(1500);
     }
-    if (boxes != pictures.size())
-        QTextStream(stderr) << "windowshot: " << boxes << " boxes for " << file << ", not " << pictures.size() << '\n';
-    return written && boxes == pictures.size();
+    if (boxes.boxes() != 1)
+        QTextStream(stderr) << "windowshot: " << boxes.boxes() << " boxes for " << file << ", not one\n";
+    return boxes.written() && boxes.boxes() == 1;
 }
 
 // The parameter-set boxes of the live panel: a set none of whose lines can be
@@ -190,11 +195,10 @@ bool shootFileBoxes(MainGUI &window, const QDir &appFolder, const QDir &folder, 
         QTextStream(stderr) << "windowshot: cannot place the files in " << appFolder.path() << '\n';
         return false;
     }
-    bool written = shootBoxes(clicker("l_LoadParameter_btn"), unusable, {picture("set-refused")});
-    written = shootBoxes(clicker("l_LoadParameter_btn"), partly, {picture("set-skipped")}) && written;
-    written = shootBoxes(clicker("l_SaveParameter_btn"), QStringLiteral("/proc/customer.set"), {picture("set-not-saved")})
-              && written;
-    written = shootBoxes(clicker("scope_load"), recording, {picture("recording-refused")}) && written;
+    bool written = shootBox(clicker("l_LoadParameter_btn"), unusable, picture("set-refused"));
+    written = shootBox(clicker("l_LoadParameter_btn"), partly, picture("set-skipped")) && written;
+    written = shootBox(clicker("l_SaveParameter_btn"), QStringLiteral("/proc/customer.set"), picture("set-not-saved")) && written;
+    written = shootBox(clicker("scope_load"), recording, picture("recording-refused")) && written;
     return written;
 }
 
