@@ -40,6 +40,7 @@ class fuelprocess;
 class mQToolButton;
 class mapWidget;
 class processDisplay;
+struct ParamSetLoad;
 
 namespace Ui {
 class MainGUI;
@@ -523,6 +524,12 @@ private:
     void addScopePoints(int channel, const QVector<double> &keys, const QVector<double> &values);
     void saveScopeFile(QString fileName);
     void loadScopeFile(QString fileName);
+    // Tells the fitter what parameter-set loads could not use: a box with the
+    // reason of each refused load, then a notice of the lines skipped for their
+    // form. When any load used a line and a title is given, the loading window
+    // with that title opens and the pages are refreshed between the two. True
+    // when any load used a line.
+    bool reportParamSetLoads(const QVector<ParamSetLoad> &loads, const QString &loadingTitle = QString());
     QStringList m_scopeChannels;
     QStringList m_scopeList;
     QStringList m_scopeList_2;

@@ -144,13 +144,11 @@ void MainGUI::bootloadRunStateChangedFun()
     const QString file = AppFolder::filePath(QString::fromLatin1(RestoreFile));
     switch (m_ccp->getBootloadRunState()) {
     case RestoreAll:
-        m_ccp->loadParamSet(file);
-        openParamSetLoadingWindow(tr("载入设定中"));
-        refreshAllPages();
+        reportParamSetLoads({m_ccp->loadParamSet(file)}, tr("载入设定中"));
         break;
     case RestoreRunTimes:
-        m_ccp->loadParamSet(file, QStringLiteral("Gas_Run_Time"));
-        m_ccp->loadParamSet(file, QStringLiteral("Fuel_Run_Time"));
+        reportParamSetLoads({m_ccp->loadParamSet(file, QStringLiteral("Gas_Run_Time")),
+                             m_ccp->loadParamSet(file, QStringLiteral("Fuel_Run_Time"))});
         showRunTimes();
         break;
     default:

@@ -273,12 +273,12 @@ void MainGUI::setCorrectionEnabled(int curve, bool on)
 void MainGUI::resetCorrectionCurve(int curve)
 {
     const CorrectionTable &c = curveAt(curve);
-    m_ccp->loadFactoryParamSet(QLatin1String(c.axis.variable));
-    m_ccp->loadFactoryParamSet(QLatin1String(c.value.variable));
+    reportParamSetLoads({m_ccp->loadFactoryParamSet(QLatin1String(c.axis.variable)),
+                         m_ccp->loadFactoryParamSet(QLatin1String(c.value.variable))});
     showCorrectionCurve(curve);
     showCorrectionAxisWritten(curve);
     if (c.withWorkingPressure) {
-        m_ccp->loadFactoryParamSet(WorkingPressureVariable);
+        reportParamSetLoads({m_ccp->loadFactoryParamSet(WorkingPressureVariable)});
         m_loadParamTimer->start();
         showWorkingPressure();
     }

@@ -61,7 +61,7 @@ void MainGUI::saveScopeFile(QString fileName)
     }
     const QString error = ScopeRecordFile::write(fileName, lines);
     if (!error.isEmpty())
-        QMessageBox::warning(this, tr("警告"), tr("示波器记录没有保存：%1").arg(error));
+        QMessageBox::warning(this, tr("警告"), tr("示波器记录没有保存：%1\n%2").arg(ScopeRecordFile::localPath(fileName), error));
 }
 
 void MainGUI::loadScopeFile(QString fileName)
@@ -70,7 +70,8 @@ void MainGUI::loadScopeFile(QString fileName)
     // Read first: a name mistyped must not cost the recording that is on screen.
     const ScopeRecording recording = ScopeRecordFile::read(fileName);
     if (!recording.ok()) {
-        QMessageBox::warning(this, tr("警告"), tr("示波器记录没有加载：%1").arg(recording.error));
+        QMessageBox::warning(this, tr("警告"),
+                             tr("示波器记录没有加载：%1\n%2").arg(ScopeRecordFile::localPath(fileName), recording.error));
         return;
     }
     for (int plot : ScopeChannelTable::RecordOrder) {
@@ -108,8 +109,9 @@ void MainGUI::on_l_SaveParameter_btn_clicked()
     const QString name = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("set files (*.set)"));
     if (name.isEmpty())
         return;
-    if (!m_ccp->saveParamSet(name))
-        QMessageBox::warning(this, tr("警告"), tr("参数设定没有保存：%1").arg(name));
+    QString error;
+    if (!m_ccp->saveParamSet(name, &error))
+        QMessageBox::warning(this, tr("警告"), tr("参数设定没有保存：%1\n%2").arg(name, error));
 }
 
 void MainGUI::on_l_LoadParameter_btn_clicked()
@@ -123,12 +125,7 @@ void MainGUI::m_paraSaveSelected()
     const QStringList files = m_setDialog->selectedFiles();
     if (files.isEmpty())
         return;
-    if (!m_ccp->loadParamSet(files.first())) {
-        QMessageBox::warning(this, tr("警告"), tr("参数设定没有载入：%1").arg(files.first()));
-        return;
-    }
-    openParamSetLoadingWindow(tr("载入设定中"));
-    refreshAllPages();
+    reportParamSetLoads({m_ccp->loadParamSet(files.first())}, tr("载入设定中"));
 }
 
 void MainGUI::on_l_FactoryParameter_btn_clicked()
@@ -137,9 +134,30 @@ void MainGUI::on_l_FactoryParameter_btn_clicked()
                          QMessageBox::Yes | QMessageBox::No);
     if (question.exec() != QMessageBox::Yes)
         return;
-    m_ccp->loadFactoryParamSet(m_fuelType);
-    openParamSetLoadingWindow(tr("载入出厂设定中"));
-    refreshAllPages();
+    reportParamSetLoads(m_ccp->loadFactoryParamSet(m_fuelType), tr("载入出厂设定中"));
+}
+
+bool MainGUI::reportParamSetLoads(const QVector<ParamSetLoad> &loads, const QString &loadingTitle)
+{
+    bool loaded = false;
+    for (const ParamSetLoad &load : loads) {
+        loaded |= load.loaded();
+        if (!load.loaded())
+            QMessageBox::warning(this, tr("警告"), tr("参数设定没有载入：%1\n%2").arg(load.file, load.error));
+    }
+    // The window follows the load from the moment it was queued; a notice
+    // before it would hold it back.
+    if (loaded && !loadingTitle.isEmpty()) {
+        openParamSetLoadingWindow(loadingTitle);
+        refreshAllPages();
+    }
+    for (const ParamSetLoad &load : loads) {
+        if (load.loaded() && load.skipped > 0) {
+            QMessageBox::information(this, tr("提示"),
+                                     tr("参数设定已载入，但有 %1 行格式不对，没有载入：%2").arg(load.skipped).arg(load.file));
+        }
+    }
+    return loaded;
 }
 
 void MainGUI::warnParamSetLoadCut()

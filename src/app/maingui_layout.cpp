@@ -439,9 +439,7 @@ void MainGUI::on_m_ParafuleTypeC_activated(int index)
         return;
     m_fuelType = index;
     m_ccp->writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), m_fuelType);
-    m_ccp->loadFactoryParamSet(m_fuelType);
-    openParamSetLoadingWindow(tr("载入出厂设定中"));
-    refreshAllPages();
+    reportParamSetLoads(m_ccp->loadFactoryParamSet(m_fuelType), tr("载入出厂设定中"));
 }
 
 void MainGUI::on_m_ParaoSenserTypeC_activated(int index)
@@ -514,7 +512,7 @@ void MainGUI::on_m_ParainjFuelMuliEnC_clicked(bool checked)
     if (checked
         && askYesNo(this, false, tr("提示"), tr("使用该功能请勿断开发动机燃油泵！")) == QMessageBox::Yes) {
         m_ccp->writeVarValue(QStringLiteral("Fuel_Muli_Plus_Con_Flag_C"), 1);
-        m_ccp->loadFactoryParamSet(QStringLiteral("Inj_Muli_Ritio_C"));
+        reportParamSetLoads({m_ccp->loadFactoryParamSet(QStringLiteral("Inj_Muli_Ritio_C"))});
         m_loadParamTimer->start();
         return;
     }
@@ -530,7 +528,7 @@ void MainGUI::on_m_ParainjFuelMuliModfyEnC_clicked()
         return;
     }
     m_ccp->writeVarValue(QStringLiteral("Inj_Muli_Plus_Con_En"), 0);
-    m_ccp->loadFactoryParamSet(QStringLiteral("Inj_Muli_Ritio_C"));
+    reportParamSetLoads({m_ccp->loadFactoryParamSet(QStringLiteral("Inj_Muli_Ritio_C"))});
     m_loadParamTimer->start();
 }
 

@@ -146,9 +146,9 @@ void MainGUI::restoreMapOnPage(int page)
     if (!mapHasOwnAddress(spec.mapType))
         return;
     mapWidget *map = m_maps[spec.mapType];
-    m_ccp->loadFactoryParamSet(map->m_mapName);
-    m_ccp->loadFactoryParamSet(QString::fromLatin1(spec.columnAxis));
-    m_ccp->loadFactoryParamSet(QString::fromLatin1(spec.rowAxis));
+    reportParamSetLoads({m_ccp->loadFactoryParamSet(map->m_mapName),
+                         m_ccp->loadFactoryParamSet(QString::fromLatin1(spec.columnAxis)),
+                         m_ccp->loadFactoryParamSet(QString::fromLatin1(spec.rowAxis))});
     map->updateMapValue(1);
 }
 

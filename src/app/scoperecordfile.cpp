@@ -64,7 +64,7 @@ ScopeRecording ScopeRecordFile::parse(const QByteArray &bytes)
     // other content with no recording line before its first zero byte (zero
     // bytes or line ends only, say) is damage and must not empty the histories.
     if (recording.lines.isEmpty() && !bytes.isEmpty())
-        recording.error = QStringLiteral("no line of the form name:samples");
+        recording.error = tr("文件中没有“变量名:采样值”形式的记录行。");
     return recording;
 }
 

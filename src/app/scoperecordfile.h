@@ -2,6 +2,7 @@
 #define SCOPERECORDFILE_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -29,6 +30,7 @@ struct ScopeRecording
 // every sample in 6 significant digits and a blank, each line ended by a line feed.
 class ScopeRecordFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ScopeRecordFile)
 public:
     static QByteArray format(const QVector<ScopeRecordLine> &lines);
     // The lines of the bytes up to the first zero byte. Lines with no name or no

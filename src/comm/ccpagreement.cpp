@@ -152,11 +152,11 @@ void CCPAgreement::closeTesterFile() {}
 
 // ---- parameter sets, fault texts, settings ----
 
-bool CCPAgreement::saveParamSet(QString file) { return m_paramSets->saveParamSet(file); }
-bool CCPAgreement::loadParamSet(QString file) { return m_paramSets->loadParamSet(file); }
-bool CCPAgreement::loadParamSet(QString file, QString varName) { return m_paramSets->loadParamSet(file, varName); }
-void CCPAgreement::loadFactoryParamSet(int fueltype) { m_paramSets->loadFactoryParamSet(fueltype); }
-void CCPAgreement::loadFactoryParamSet(QString varName) { m_paramSets->loadFactoryParamSet(varName); }
+bool CCPAgreement::saveParamSet(QString file, QString *error) { return m_paramSets->saveParamSet(file, error); }
+ParamSetLoad CCPAgreement::loadParamSet(QString file) { return m_paramSets->loadParamSet(file); }
+ParamSetLoad CCPAgreement::loadParamSet(QString file, QString varName) { return m_paramSets->loadParamSet(file, varName); }
+QVector<ParamSetLoad> CCPAgreement::loadFactoryParamSet(int fueltype) { return m_paramSets->loadFactoryParamSet(fueltype); }
+ParamSetLoad CCPAgreement::loadFactoryParamSet(QString varName) { return m_paramSets->loadFactoryParamSet(varName); }
 bool CCPAgreement::isParamSetLoadPending() const { return m_loadWatch->isPending(); }
 void CCPAgreement::loadCurParamSet() { m_paramSets->loadCurParamSet(m_runState->bootloadRunState()); }
 

@@ -6,6 +6,7 @@
 #include "ecuvariables.h"
 #include "firmwaredownload.h"
 #include "monotonictimer.h"
+#include "paramsetfiles.h"
 #include "runstatemachine.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@ class AppSettings;
 class DaqList;
 class DataProcess;
 class FaultTexts;
-class ParamSetFiles;
 class ParamSetLoadWatch;
 class QTimer;
 
@@ -66,12 +66,13 @@ public:
     Q_INVOKABLE void writeVarValue(QString varName, double value);
     Q_INVOKABLE void writeVarValue(QString varName, qint32 offset, uchar byte, double value);
 
-    Q_INVOKABLE bool loadParamSet(QString file, QString varName);
-    Q_INVOKABLE bool loadParamSet(QString file);
+    Q_INVOKABLE ParamSetLoad loadParamSet(QString file, QString varName);
+    Q_INVOKABLE ParamSetLoad loadParamSet(QString file);
     Q_INVOKABLE void loadCurParamSet();
-    Q_INVOKABLE bool saveParamSet(QString file);
-    Q_INVOKABLE void loadFactoryParamSet(int fueltype);
-    Q_INVOKABLE void loadFactoryParamSet(QString varName);
+    // False, with the system's reason in error, when the file is not saved.
+    Q_INVOKABLE bool saveParamSet(QString file, QString *error = nullptr);
+    Q_INVOKABLE QVector<ParamSetLoad> loadFactoryParamSet(int fueltype);
+    Q_INVOKABLE ParamSetLoad loadFactoryParamSet(QString varName);
     // A whole-set load (a file, a factory set) whose commands the ECU has not all
     // acknowledged yet.
     bool isParamSetLoadPending() const;

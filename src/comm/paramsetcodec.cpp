@@ -14,41 +14,26 @@ bool isBase64Character(char c)
            || c == '/';
 }
 
-// Qt's own decoder skips whatever is not in the alphabet and accepts any
-// padding, so a damaged file would load as a shorter or garbled text.
+// Qt's decoder, which skips what is outside the alphabet, accepts any padding,
+// so a damaged or cut file would load as a shorter or garbled text. b64 holds
+// the alphabet and the padding only.
 QString base64Problem(const QByteArray &b64)
 {
-    int padding = 0;
-    for (int i = 0; i < b64.size(); ++i) {
-        const char c = b64.at(i);
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        if (!isBase64Character(c))
-            return QStringLiteral("byte 0x%1 at offset %2 is not Base64")
-                .arg(quint8(c), 2, 16, QLatin1Char('0'))
-                .arg(i);
-        if (padding > 0)
-            return QStringLiteral("padding '=' inside the text at offset %1").arg(i - padding);
+    const int firstPadding = b64.indexOf('=');
+    if (firstPadding >= 0) {
+        const int padding = b64.size() - firstPadding;
+        if (b64.count('=') != padding)
+            return ParamSetCodec::tr("Base64 文本在填充符“=”之后还有字符。");
+        if (padding > 2)
+            return ParamSetCodec::tr("Base64 文本有 %1 个填充符“=”，最多只能有 2 个。").arg(padding);
     }
-    if (padding > 2)
-        return QStringLiteral("%1 padding characters, at most 2 allowed").arg(padding);
     if (b64.size() % 4 != 0)
-        return QStringLiteral("length %1 is not a multiple of 4 (file cut short?)").arg(b64.size());
+        return ParamSetCodec::tr("Base64 文本的长度 %1 不是 4 的倍数（文件可能不完整）。").arg(b64.size());
     return QString();
 }
 
-// QByteArray::toInt also accepts surrounding blanks; a value field is digits only.
 bool parseValue(const QByteArray &field, qint32 *value)
 {
-    const int start = (field.startsWith('-') || field.startsWith('+')) ? 1 : 0;
-    if (field.size() == start)
-        return false;
-    for (int i = start; i < field.size(); ++i) {
-        if (field.at(i) < '0' || field.at(i) > '9')
-            return false;
-    }
     bool ok = false;
     *value = field.toInt(&ok, 10);
     return ok;
@@ -76,11 +61,11 @@ bool ParamSetCodec::decode(const QByteArray &fileContent, QByteArray *text, QStr
 {
     text->clear();
     error->clear();
-    QByteArray b64 = fileContent;
-    if (b64.endsWith(LineEnd)) {
-        b64.chop(1);
-        if (b64.endsWith('\r'))
-            b64.chop(1);
+    QByteArray b64;
+    b64.reserve(fileContent.size());
+    for (const char c : fileContent) {
+        if (isBase64Character(c) || c == '=')
+            b64.append(c);
     }
     const QString problem = base64Problem(b64);
     if (!problem.isEmpty()) {
@@ -98,7 +83,7 @@ bool ParamSetCodec::decode(const QByteArray &fileContent, QByteArray *text, QStr
     // cut short, perhaps inside a value, which would load as a different number.
     if (!text->isEmpty() && !text->endsWith(LineEnd)) {
         text->clear();
-        *error = QStringLiteral("the last line has no line end (file cut short?)");
+        *error = tr("最后一行没有行尾（文件可能不完整）。");
         return false;
     }
     return true;
@@ -108,7 +93,8 @@ QVector<ParamLine> ParamSetCodec::parseText(const QByteArray &utf8, QStringList 
 {
     QVector<ParamLine> lines;
     for (const QByteArray &line : utf8.split(LineEnd)) {
-        if (line.isEmpty())
+        // An empty line of a CR LF text still holds its CR.
+        if (line.trimmed().isEmpty())
             continue;
         const QList<QByteArray> fields = line.split(FieldSeparator);
         ParamLine parsed{QString::fromUtf8(fields.first()), {}};

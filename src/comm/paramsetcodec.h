@@ -2,6 +2,7 @@
 #define PARAMSETCODEC_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,6 +28,7 @@ struct ParamPiece
 // and the text's "name:value:..." lines. It knows nothing of the variable table.
 class ParamSetCodec
 {
+    Q_DECLARE_TR_FUNCTIONS(ParamSetCodec)
 public:
     using Filler = std::function<quint8()>;
 
@@ -37,15 +39,18 @@ public:
     // The file content for a parameter text: Base64, padded, without line ends.
     static QByteArray encode(const QByteArray &text, const Filler &filler = randomFiller);
 
-    // The parameter text of a file, up to its first zero byte. Refuses (false,
-    // empty text, a reason in error) content that is not padded standard Base64
-    // and a text whose last line has no line end; one trailing line end of the
-    // content is accepted. A missing last filler byte is not an error.
+    // The parameter text of a file, up to its first zero byte. Characters outside
+    // the Base64 alphabet (a byte-order mark, line ends, the wrapping of a mail
+    // program) are skipped; refuses (false, empty text, a reason in error) what
+    // is left when it is not padded standard Base64, and a text whose last line
+    // has no line end. A missing last filler byte is not an error.
     static bool decode(const QByteArray &fileContent, QByteArray *text, QString *error);
 
-    // The lines of a parameter text, in order, duplicates kept. Empty lines are
-    // passed over; a line without a name, without a value, or with a value that
+    // The lines of a parameter text, in order, duplicates kept. Empty and blank
+    // lines are passed over; a line without a name, without a value, or with a value that
     // is not a decimal integer in the 32-bit range goes to badLines as it stands.
+    // A value is read as QByteArray::toInt reads it: blanks around it and the CR
+    // of a CR LF line end are no part of it.
     static QVector<ParamLine> parseText(const QByteArray &utf8, QStringList *badLines);
 
     // "name:v1:v2...\n" in UTF-8.

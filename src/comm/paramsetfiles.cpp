@@ -44,7 +44,7 @@ void ParamSetFiles::endWatchedLoad()
         m_loadWatch->end();
 }
 
-bool ParamSetFiles::saveParamSet(const QString &file)
+bool ParamSetFiles::saveParamSet(const QString &file, QString *error)
 {
     const auto &table = m_variables.varTable();
     QByteArray text;
@@ -67,47 +67,51 @@ bool ParamSetFiles::saveParamSet(const QString &file)
     }
 
     // A failed save never destroys the set that was there.
-    const QString error = CheckedSaveFile::save(file, ParamSetCodec::encode(text));
-    if (!error.isEmpty()) {
-        qDebug() << "saveParamSet:" << file << error;
+    const QString reason = CheckedSaveFile::save(file, ParamSetCodec::encode(text));
+    if (error)
+        *error = reason;
+    if (!reason.isEmpty()) {
+        qDebug() << "saveParamSet:" << file << reason;
         return false;
     }
     return true;
 }
 
-bool ParamSetFiles::loadParamSet(const QString &file, const QString &varName)
+ParamSetLoad ParamSetFiles::loadParamSet(const QString &file, const QString &varName)
 {
     // One variable restores one widget's value; a whole set is what the fitter
     // must know has reached the ECU.
     if (!varName.isEmpty())
         return writeSet(file, varName);
     beginWatchedLoad();
-    const bool loaded = writeSet(file, varName);
+    const ParamSetLoad load = writeSet(file, varName);
     endWatchedLoad();
-    return loaded;
+    return load;
 }
 
-bool ParamSetFiles::writeSet(const QString &file, const QString &varName)
+ParamSetLoad ParamSetFiles::writeSet(const QString &file, const QString &varName)
 {
+    ParamSetLoad load{file, QString(), 0};
     QByteArray text;
-    QString error;
     QFile in(file);
-    const bool readable = in.open(QIODevice::ReadOnly);
-    if (!readable)
-        error = in.errorString();
-    if (readable && ParamSetCodec::decode(in.readAll(), &text, &error) && text.isEmpty())
-        error = QStringLiteral("nothing in the file");
-    if (!readable || !error.isEmpty()) {
-        qDebug() << "loadParamSet:" << file << error;
-        markProgressStart();
-        markProgressEnd();
-        return false;
-    }
+    if (!in.open(QIODevice::ReadOnly))
+        return refuse({file, in.errorString(), 0});
+    const QByteArray content = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return refuse({file, in.errorString(), 0});
+    if (!ParamSetCodec::decode(content, &text, &load.error))
+        return refuse(load);
+    if (text.isEmpty())
+        return refuse({file, tr("文件中没有参数设定。"), 0});
 
     QStringList badLines;
     QVector<ParamLine> lines = ParamSetCodec::parseText(text, &badLines);
-    for (const QString &bad : qAsConst(badLines))
+    for (const QString &bad : qAsConst(badLines)) {
         qDebug() << "loadParamSet: line skipped:" << bad;
+        // A line for another variable is none of a one-variable load's business.
+        if (varName.isEmpty() || bad.section(QLatin1Char(':'), 0, 0) == varName)
+            ++load.skipped;
+    }
     // A whole set holds only what a save writes; anything else in a file (a command
     // variable, say) is not for a set to write.
     const auto &table = m_variables.varTable();
@@ -118,6 +122,15 @@ bool ParamSetFiles::writeSet(const QString &file, const QString &varName)
     };
     lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const ParamLine &line) { return !wanted(line); }),
                 lines.end());
+    if (lines.isEmpty()) {
+        if (!varName.isEmpty())
+            load.error = tr("文件中没有 %1 的值。").arg(varName);
+        else if (load.skipped > 0)
+            load.error = tr("文件中没有可以载入的参数，有 %1 行格式不对。").arg(load.skipped);
+        else
+            load.error = tr("文件中没有可以载入的参数。");
+        return refuse(load);
+    }
 
     markProgressStart();
     for (const ParamLine &line : qAsConst(lines)) {
@@ -133,7 +146,15 @@ bool ParamSetFiles::writeSet(const QString &file, const QString &varName)
     for (const ParamLine &line : qAsConst(lines))
         m_variables.addPollingOneVar(line.name);
     markProgressEnd();
-    return true;
+    return load;
+}
+
+ParamSetLoad ParamSetFiles::refuse(ParamSetLoad load)
+{
+    qDebug() << "loadParamSet:" << load.file << load.error;
+    markProgressStart();
+    markProgressEnd();
+    return load;
 }
 
 QString ParamSetFiles::factorySetFor(int fuelType, int hardwareGroup)
@@ -143,13 +164,14 @@ QString ParamSetFiles::factorySetFor(int fuelType, int hardwareGroup)
     return QStringLiteral(":/default_%1_%2.set").arg(lpg ? QStringLiteral("LPG") : QStringLiteral("CNG")).arg(group);
 }
 
-void ParamSetFiles::loadFactoryParamSet(int fueltype)
+QVector<ParamSetLoad> ParamSetFiles::loadFactoryParamSet(int fueltype)
 {
     const int group = m_variables.getVarValue(QStringLiteral("HardwareVer")) / 100;
     beginWatchedLoad();
+    QVector<ParamSetLoad> loads;
     const QString local = AppFolder::filePath(QStringLiteral("default_CNG_1.set"));
     if (QFile::exists(local))
-        writeSet(local, QString());
+        loads.append(writeSet(local, QString()));
     QString chosen;
     if (fueltype == 0 || fueltype == 1) {
         chosen = factorySetFor(fueltype, group);
@@ -159,11 +181,12 @@ void ParamSetFiles::loadFactoryParamSet(int fueltype)
         m_variables.writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
         chosen = factorySetFor(0, group);
     }
-    writeSet(chosen, QString());
+    loads.append(writeSet(chosen, QString()));
     endWatchedLoad();
+    return loads;
 }
 
-void ParamSetFiles::loadFactoryParamSet(const QString &varName)
+ParamSetLoad ParamSetFiles::loadFactoryParamSet(const QString &varName)
 {
     int fuel = m_variables.getVarValue(QStringLiteral("Eng_Fuel_Type_C"));
     const int group = m_variables.getVarValue(QStringLiteral("HardwareVer")) / 100;
@@ -171,7 +194,7 @@ void ParamSetFiles::loadFactoryParamSet(const QString &varName)
         m_variables.writeVarValue(QStringLiteral("Eng_Fuel_Type_C"), 0);
         fuel = 0;
     }
-    writeSet(factorySetFor(fuel, group), varName);
+    return writeSet(factorySetFor(fuel, group), varName);
 }
 
 void ParamSetFiles::loadCurParamSet(quint8 bootloadRunState)

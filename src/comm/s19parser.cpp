@@ -10,12 +10,18 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
+#include <cctype>
+
 namespace {
 // Address bytes of the record types S0..S9; S4 is reserved and has none we know of.
 constexpr int RecordAddressBytes[10] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
 constexpr int HeaderLength = 18;
 // A refused line is quoted in a message box, which must stay readable.
 constexpr int MaxQuoted = 40;
+// What Windows editors put before the first line.
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+// A DOS tool's end-of-file mark, after the last line or filling its last sector.
+constexpr char DosEndOfFile = '\x1A';
 
 bool isHex(const QByteArray &text)
 {
@@ -36,18 +42,39 @@ QByteArray withoutLineEnd(QByteArray line)
     return line;
 }
 
+// A line of a firmware file without its line end and what editors and DOS
+// tools add: the byte-order mark before the first line, blanks at the end, the
+// end-of-file marks after the last line.
+QByteArray withoutEditorMarks(QByteArray line, int lineNumber)
+{
+    if (lineNumber == 1 && line.startsWith(Utf8Bom))
+        line.remove(0, Utf8Bom.size());
+    int end = line.size();
+    while (end > 0 && (line.at(end - 1) == DosEndOfFile || std::isspace(uchar(line.at(end - 1)))))
+        --end;
+    line.truncate(end);
+    return line;
+}
+
+// "S" and the type digit; lower case is the same record.
+bool isRecordStart(const QByteArray &line)
+{
+    return line.size() >= 2 && (line.at(0) == 'S' || line.at(0) == 's') && line.at(1) >= '0' && line.at(1) <= '9';
+}
+
 QByteArray hex8(quint32 value)
 {
     return QByteArray::number(value, 16).rightJustified(8, '0').toUpper();
 }
 
-// At most MaxQuoted characters of the line, control characters escaped.
+// At most MaxQuoted characters of the line, control characters and every byte
+// beyond ASCII escaped: a byte-order mark or a stray byte must show as what it is.
 QString quotedLine(const QByteArray &line)
 {
     QString quoted;
     for (const char c : line.left(MaxQuoted)) {
         const uchar u = uchar(c);
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+        if (u < 0x20 || u >= 0x7F)
             quoted += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
         else
             quoted += QChar::fromLatin1(c);
@@ -86,7 +113,7 @@ S19Parser::S19Parser(const QString &file)
         ok = parseFw();
         failureLine = "Parse fw file error. Maybe it is empty or its format is not correct.";
     } else {
-        ok = fail(tr("%1 is neither an .s19 nor an .fw file.").arg(file));
+        ok = fail(tr("%1 既不是 .s19 文件，也不是 .fw 文件。").arg(file));
         failureLine = "Parse pro file error. Maybe it is empty or its format is not correct.";
     }
     if (!ok) {
@@ -117,7 +144,7 @@ bool S19Parser::fail(const QString &error)
 
 bool S19Parser::failWorkFile(const QString &reason)
 {
-    return fail(tr("Cannot write the work file %1: %2").arg(workPath, reason));
+    return fail(tr("无法写入工作文件 %1：%2").arg(workPath, reason));
 }
 
 bool S19Parser::openFirmware(QFile &firmware)
@@ -125,14 +152,14 @@ bool S19Parser::openFirmware(QFile &firmware)
     if (firmware.open(QIODevice::ReadOnly))
         return true;
     qDebug("reader.open fail");
-    return fail(tr("Cannot open the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+    return fail(tr("无法打开固件文件 %1：%2").arg(firmwarePath, firmware.errorString()));
 }
 
 bool S19Parser::openWorkFile(CheckedSaveFile &out)
 {
     const QString folder = QFileInfo(workPath).absolutePath();
     if (!QDir().mkpath(folder))
-        return failWorkFile(tr("the folder %1 cannot be created").arg(folder));
+        return failWorkFile(tr("无法创建文件夹 %1").arg(folder));
     if (!out.open())
         return failWorkFile(out.errorString());
     return true;
@@ -142,7 +169,7 @@ bool S19Parser::finishWorkFile(CheckedSaveFile &out, S19Block &pending)
 {
     writeBlock(out, pending);
     if (total == 0)
-        return fail(tr("%1 holds nothing to flash.").arg(firmwarePath));
+        return fail(tr("%1 中没有要写入闪存的数据。").arg(firmwarePath));
     // Until the commit the old work file stays as it was; a block that did not
     // get onto the disk makes the commit fail.
     if (!out.commit())
@@ -174,9 +201,9 @@ bool S19Parser::addData(CheckedSaveFile &out, S19Block &pending, quint32 address
     if (const auto refusal = flashCheck.take(address, quint32(bytes.size()))) {
         const QString at = QString::fromLatin1(hex8(refusal->address));
         if (refusal->fault == FlashImageCheck::Fault::GivenTwice)
-            return fail(tr("Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.")
+            return fail(tr("%2 中地址 0x%1 处的数据是第二次给出；闪存的同一字节不能写入两次。")
                                 .arg(at, firmwarePath));
-        return fail(tr("Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).")
+        return fail(tr("%2 中地址 0x%1 处的数据超出应用程序闪存（0x%3 至 0x%4）。")
                             .arg(at, firmwarePath, QString::fromLatin1(hex8(FlashImageCheck::FirstAddress)),
                                  QString::fromLatin1(hex8(quint32(FlashImageCheck::EndAddress - 1)))));
     }
@@ -206,41 +233,50 @@ bool S19Parser::parseS19()
     int lineNumber = 0;
     quint32 dataRecords = 0;
     bool terminated = false;
+    // Tool chains that write no termination record end with the count, which
+    // shows that no data record is missing.
+    bool endsWithCount = false;
     for (QByteArray line = firmware.readLine(); !line.isEmpty(); line = firmware.readLine()) {
         ++lineNumber;
-        line = line.trimmed();
-        // Blank lines and text that is not a record carry nothing.
-        if (line.size() < 2 || line.at(0) != 'S' || line.at(1) < '0' || line.at(1) > '9')
+        line = withoutEditorMarks(line, lineNumber).trimmed();
+        if (line.isEmpty())
             continue;
+        // Passed over, a damaged record would leave a hole in the flash.
+        if (!isRecordStart(line)) {
+            if (terminated)
+                continue;
+            return fail(tr("%2 的第 %1 行不是 S 记录（“%3”）。").arg(lineNumber).arg(firmwarePath, quotedLine(line)));
+        }
         const auto where = [&] {
-            return tr("Record %1 (line %2) of %3").arg(QString::fromLatin1(line.left(2))).arg(lineNumber).arg(firmwarePath);
+            return tr("%3 第 %2 行的 %1 记录").arg(QString::fromLatin1(line.left(2).toUpper())).arg(lineNumber).arg(firmwarePath);
         };
         const QByteArray digits = line.mid(2);
         if (!isHex(digits))
-            return fail(tr("%1 holds characters that are not hexadecimal.").arg(where()));
+            return fail(tr("%1含有非十六进制字符。").arg(where()));
         const QByteArray bytes = QByteArray::fromHex(digits);
         const int count = bytes.isEmpty() ? 0 : quint8(bytes.at(0));
         if (bytes.isEmpty() || digits.size() != 2 * (count + 1))
-            return fail(tr("%1 does not hold as many bytes as its count says.").arg(where()));
+            return fail(tr("%1的字节数与其长度字段不符。").arg(where()));
         const int type = line.at(1) - '0';
         const int addressBytes = RecordAddressBytes[type];
         if (count < addressBytes + 1)
-            return fail(tr("%1 has a count too small for its address and checksum.").arg(where()));
+            return fail(tr("%1的长度字段小于其地址和校验和所需的字节数。").arg(where()));
         quint8 sum = 0;
         for (const char byte : bytes)
             sum += quint8(byte);
         if (sum != 0xFF)
-            return fail(tr("%1 has a wrong checksum.").arg(where()));
+            return fail(tr("%1的校验和错误。").arg(where()));
         if (terminated)
-            return fail(tr("%1 follows the termination record.").arg(where()));
+            return fail(tr("%1位于结束记录之后。").arg(where()));
         quint32 address = 0;
         for (int i = 1; i <= addressBytes; ++i)
             address = (address << 8) | quint8(bytes.at(i));
+        endsWithCount = isCount(type);
         if (isTermination(type)) {
             terminated = true;
         } else if (isCount(type)) {
             if (address != dataRecords)
-                return fail(tr("%1 counts %2 data records, but %3 come before it.")
+                return fail(tr("%1计数 %2 条数据记录，但它前面有 %3 条。")
                                     .arg(where())
                                     .arg(address)
                                     .arg(dataRecords));
@@ -251,10 +287,10 @@ bool S19Parser::parseS19()
         }
     }
     if (firmware.error() != QFileDevice::NoError)
-        return fail(tr("Cannot read the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+        return fail(tr("无法读取固件文件 %1：%2").arg(firmwarePath, firmware.errorString()));
     // A file cut after a whole record would otherwise pass as a smaller program.
-    if (!terminated)
-        return fail(tr("%1 ends without a termination record (S7, S8 or S9); it may be cut short.").arg(firmwarePath));
+    if (!terminated && !endsWithCount)
+        return fail(tr("%1 既没有结束记录（S7、S8 或 S9），也不以计数记录（S5 或 S6）结尾，文件可能不完整。").arg(firmwarePath));
     return finishWorkFile(out, pending);
 }
 
@@ -268,23 +304,31 @@ bool S19Parser::parseFw()
     // it is kept on disk rather than in memory.
     QTemporaryFile text;
     if (!text.open())
-        return fail(tr("Cannot create a temporary file: %1").arg(text.errorString()));
+        return fail(tr("无法创建临时文件：%1").arg(text.errorString()));
     int lineNumber = 0;
-    for (QByteArray line = withoutLineEnd(firmware.readLine()); !line.isEmpty();
-         line = withoutLineEnd(firmware.readLine())) {
+    bool ended = false;
+    for (QByteArray line = firmware.readLine(); !line.isEmpty(); line = firmware.readLine()) {
         ++lineNumber;
+        line = withoutEditorMarks(line, lineNumber);
+        // The file ends at its first empty line; text behind it would never be flashed.
+        if (ended || line.isEmpty()) {
+            if (!line.isEmpty())
+                return fail(tr("%2 的第 %1 行在空行之后；空行只能在文件的末尾。").arg(lineNumber).arg(firmwarePath));
+            ended = true;
+            continue;
+        }
         const auto decoded = QByteArray::fromBase64Encoding(line, QByteArray::AbortOnBase64DecodingErrors);
         // Qt lets a single dangling character through as nothing.
         if (!decoded || line.size() % 4 == 1)
-            return fail(tr("Line %1 of %2 is not Base64.").arg(lineNumber).arg(firmwarePath));
+            return fail(tr("%2 的第 %1 行不是 Base64 文本。").arg(lineNumber).arg(firmwarePath));
         const QByteArray piece = *decoded;
         const int nul = piece.indexOf('\0');
         text.write(nul < 0 ? piece : piece.left(nul));
     }
     if (firmware.error() != QFileDevice::NoError)
-        return fail(tr("Cannot read the firmware file %1: %2").arg(firmwarePath, firmware.errorString()));
+        return fail(tr("无法读取固件文件 %1：%2").arg(firmwarePath, firmware.errorString()));
     if (!text.seek(0))
-        return fail(tr("Cannot read back the temporary file: %1").arg(text.errorString()));
+        return fail(tr("无法读回临时文件：%1").arg(text.errorString()));
 
     CheckedSaveFile out(workPath);
     if (!openWorkFile(out))
@@ -309,7 +353,7 @@ bool S19Parser::readHeader(QIODevice &in, const QString &source, S19Block &block
     const QByteArray line = withoutLineEnd(in.readLine());
     headerLine = quotedLine(line);
     if (line.size() != HeaderLength || line.mid(8, 2) != "  " || !isHex(line.left(8)) || !isHex(line.mid(10)))
-        return fail(tr("Malformed block header \"%1\" in %2.").arg(headerLine, source));
+        return fail(tr("%2 中的块头“%1”格式错误。").arg(headerLine, source));
     block.address = hexField(line.left(8));
     block.length = hexField(line.mid(10));
     return true;
@@ -319,7 +363,7 @@ bool S19Parser::readData(QIODevice &in, const QString &source, S19Block &block)
 {
     const QByteArray line = in.atEnd() ? QByteArray() : withoutLineEnd(in.readLine());
     if (quint64(line.size()) != 2 * quint64(block.length) || !isHex(line))
-        return fail(tr("The data line of block \"%1\" in %2 does not hold its %3 bytes in hexadecimal.")
+        return fail(tr("%2 中块“%1”的数据行没有以十六进制给出它的 %3 个字节。")
                             .arg(headerLine, source)
                             .arg(block.length));
     block.data = QByteArray::fromHex(line);
@@ -333,14 +377,14 @@ bool S19Parser::nextBlock(S19Block &block)
         return false;
     if (chunkSize < 1) {
         close();
-        return fail(tr("The chunk size %1 is not positive.").arg(chunkSize));
+        return fail(tr("分块大小 %1 不是正数。").arg(chunkSize));
     }
     if (blocksRead == 0 && !workFile) {
         workFile = std::make_unique<QFile>(workPath);
         if (!workFile->open(QIODevice::ReadOnly)) {
             const QString reason = workFile->errorString();
             workFile.reset();
-            return fail(tr("Cannot read the work file %1: %2").arg(workPath, reason));
+            return fail(tr("无法读取工作文件 %1：%2").arg(workPath, reason));
         }
     }
     if (!workFile)
@@ -351,7 +395,7 @@ bool S19Parser::nextBlock(S19Block &block)
         ++blocksRead;
         const bool read = readHeader(*workFile, workPath, next)
                 && (next.length <= S19Block::MaxLength
-                    || fail(tr("Block \"%1\" in %2 is longer than %3 bytes.").arg(headerLine, workPath).arg(S19Block::MaxLength)))
+                    || fail(tr("%2 中的块“%1”超过 %3 个字节。").arg(headerLine, workPath).arg(S19Block::MaxLength)))
                 && readData(*workFile, workPath, next);
         if (!read) {
             close();

@@ -1,8 +1,9 @@
 // The live panel's parameter-set buttons against the simulated ECU: save under
-// the name typed, saves that fail (on a full disk too) with the old file kept,
-// load into the ECU with its loading window and page refresh, the factory
-// restore after its question, the loads that are refused, and the whole-set
-// loads that the link cuts off.
+// the name typed, saves that fail (on a full disk too) with the old file kept
+// and the reason shown, load into the ECU with its loading window and page
+// refresh, sets as editors and other tools leave them, the lines a load skipped,
+// the factory restore after its question, the loads that are refused with their
+// reason, and the whole-set loads that the link cuts off.
 #include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
@@ -53,10 +54,14 @@ private slots:
     void failedSaveWarns();
     void fullDiskSaveKeepsOldFile();
     void loadWritesAndRefreshes();
+    void foreignSetLoads_data();
+    void foreignSetLoads();
+    void skippedLinesCounted();
     void refusedLoadChangesNothing_data();
     void refusedLoadChangesNothing();
     void factoryRestore_data();
     void factoryRestore();
+    void refusedLocalSetNamed();
     void cutLoadWarns_data();
     void cutLoadWarns();
 
@@ -149,7 +154,8 @@ void TestParamSetCommands::failedSaveWarns()
     QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
     QCOMPARE(answerer.dialogs().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, WaitMs);
-    QVERIFY(boxes.boxes().first().startsWith(QStringLiteral("警告|")));
+    // The file, then why: the system's own words.
+    QCOMPARE(boxes.boxes().first(), QStringLiteral("警告|参数设定没有保存：%1\nNo such file or directory").arg(path));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -170,7 +176,7 @@ void TestParamSetCommands::fullDiskSaveKeepsOldFile()
         QCOMPARE(answerer.dialogs().size(), 1);
     }
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 2, WaitMs);
-    QCOMPARE(boxes.boxes().at(1), QStringLiteral("警告|参数设定没有保存：%1").arg(path));
+    QCOMPARE(boxes.boxes().at(1), QStringLiteral("警告|参数设定没有保存：%1\nFile too large").arg(path));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(m_fixture->folderPath()).entryList({QStringLiteral("kept.set*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kept.set")});
@@ -199,21 +205,78 @@ void TestParamSetCommands::loadWritesAndRefreshes()
     QCOMPARE(windows.titles(), (QStringList{QStringLiteral("载入设定中"), QStringLiteral("载入设定中")}));
 }
 
+void TestParamSetCommands::foreignSetLoads_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray text = "Eng_Speed_Max_C:6300\r\nGas_Press_Set_C: 61\r\n";
+    QTest::newRow("text lines in CR LF, a blank after a colon") << ParamSetCodec::encode(text);
+    QByteArray wrapped = "\xEF\xBB\xBF";
+    const QByteArray b64 = ParamSetCodec::encode(text);
+    for (int at = 0; at < b64.size(); at += 76)
+        wrapped += b64.mid(at, 76) + "\r\n";
+    QTest::newRow("byte-order mark, Base64 wrapped at 76 with CR LF") << wrapped;
+}
+
+// Such a set once loaded none of its values, with the loading window run through and no word.
+void TestParamSetCommands::foreignSetLoads()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_fixture->filePath(QStringLiteral("foreign.set"));
+    QVERIFY(writeFileBytes(path, content));
+    QVERIFY(m_fixture->settleLink());
+    m_sim->clearLogs();
+    LoadingWindowWatch windows;
+    ModalAnswerer boxes;
+    QVERIFY(load(path));
+    QCOMPARE(windows.titles(), QStringList{QStringLiteral("载入设定中")});
+    QCOMPARE(m_speedMax->value(), 6300);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Eng_Speed_Max_C")), 6300u, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Gas_Press_Set_C")), 61u, WaitMs);
+    QCOMPARE(boxes.boxes(), QStringList());
+}
+
+// A set loads what it can; the fitter is told how many lines it passed over.
+void TestParamSetCommands::skippedLinesCounted()
+{
+    const QString path = m_fixture->filePath(QStringLiteral("partly.set"));
+    QVERIFY(writeFileBytes(path, ParamSetCodec::encode("Eng_Speed_Max_C:6400\nGas_Press_Set_C:6O\nEngine_Type_C\n")));
+    QVERIFY(m_fixture->settleLink());
+    m_sim->clearLogs();
+    LoadingWindowWatch windows;
+    ModalAnswerer boxes;
+    QVERIFY(load(path));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, WaitMs);
+    QCOMPARE(boxes.boxes().first(), QStringLiteral("提示|参数设定已载入，但有 2 行格式不对，没有载入：%1").arg(path));
+    QCOMPARE(windows.titles(), QStringList{QStringLiteral("载入设定中")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Eng_Speed_Max_C")), 6400u, WaitMs);
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(writesTo(QStringLiteral("Gas_Press_Set_C")), 0);
+    QCOMPARE(writesTo(QStringLiteral("Engine_Type_C")), 0);
+}
+
 void TestParamSetCommands::refusedLoadChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // after the file's name in the box
     const QByteArray good = ParamSetCodec::encode("Eng_Speed_Max_C:4100\nGas_Press_Set_C:50\n");
-    QTest::newRow("missing") << "missing.set" << QByteArray();
-    QTest::newRow("not Base64") << "text.set" << QByteArray("Eng_Speed_Max_C:4100\n");
-    QTest::newRow("cut short") << "short.set" << good.left(good.size() - 3);
-    QTest::newRow("empty") << "empty.set" << QByteArray("\n");
+    QTest::newRow("missing") << "missing.set" << QByteArray() << "No such file or directory";
+    QTest::newRow("not Base64") << "text.set" << QByteArray("Eng_Speed_Max_C:4100\n")
+                                << "最后一行没有行尾（文件可能不完整）。";
+    QTest::newRow("cut short") << "short.set" << good.left(good.size() - 3)
+                               << "Base64 文本的长度 105 不是 4 的倍数（文件可能不完整）。";
+    QTest::newRow("empty") << "empty.set" << QByteArray("\n") << "文件中没有参数设定。";
+    // Once reported as loaded, with its loading window run through.
+    QTest::newRow("no line that can be used") << "unusable.set"
+                                              << ParamSetCodec::encode("Eng_Speed_Max_C:4x00\nGas_Press_Set_C\nSystem_Reset_Con:165\n")
+                                              << "文件中没有可以载入的参数，有 2 行格式不对。";
 }
 
 void TestParamSetCommands::refusedLoadChangesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     const QString path = m_fixture->filePath(name);
     if (!content.isEmpty())
         QVERIFY(writeFileBytes(path, content));
@@ -229,7 +292,7 @@ void TestParamSetCommands::refusedLoadChangesNothing()
     ModalAnswerer boxes;
     QVERIFY(load(path));
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, WaitMs);
-    QVERIFY(boxes.boxes().first().startsWith(QStringLiteral("警告|")));
+    QCOMPARE(boxes.boxes().first(), QStringLiteral("警告|参数设定没有载入：%1\n%2").arg(path, reason));
     QCOMPARE(windows.count(), 0);
     QCOMPARE(m_speedMax->value(), 3333);
     QVERIFY(m_fixture->settleLink());
@@ -270,6 +333,23 @@ void TestParamSetCommands::factoryRestore()
     QCOMPARE(fuel->currentIndex(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Gas_Press_Set_C")), 120u, WaitMs);
     QCOMPARE(m_sim->variable(QStringLiteral("Eng_Fuel_Type_C")), 1u);
+}
+
+// The set beside the program that the restore loads first: refused with its reason,
+// while the factory set is loaded all the same.
+void TestParamSetCommands::refusedLocalSetNamed()
+{
+    const QString local = m_fixture->filePath(QStringLiteral("default_CNG_1.set"));
+    QVERIFY(writeFileBytes(local, ParamSetCodec::encode("Gas_Press_Set_C:abc\n")));
+    const auto removeLocal = qScopeGuard([&] { QFile::remove(local); });
+    QVERIFY(m_fixture->setEcuValues({{"Gas_Press_Set_C", 77}}));
+    LoadingWindowWatch windows;
+    ModalAnswerer boxes({QMessageBox::Yes, QMessageBox::Ok});
+    QTest::mouseClick(pushButton("l_FactoryParameter_btn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 2, WaitMs);
+    QCOMPARE(boxes.boxes().at(1), QStringLiteral("警告|参数设定没有载入：%1\n文件中没有可以载入的参数，有 1 行格式不对。").arg(local));
+    QCOMPARE(windows.titles(), QStringList{QStringLiteral("载入出厂设定中")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->variable(QStringLiteral("Gas_Press_Set_C")), 120u, WaitMs);
 }
 
 void TestParamSetCommands::cutLoadWarns_data()

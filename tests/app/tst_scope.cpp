@@ -510,17 +510,20 @@ void TestScope::failedLoadLosesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing file") << "missing.sco" << QByteArray();
-    QTest::newRow("not a recording") << "other.set" << QByteArray("U0FNUExFU0VU\n");
-    QTest::newRow("512 zero bytes") << "zeros.sco" << QByteArray(512, '\0');
+    QTest::addColumn<QString>("reason"); // after the file's name in the box
+    const QString noLine = QStringLiteral("文件中没有“变量名:采样值”形式的记录行。");
+    QTest::newRow("missing file") << "missing.sco" << QByteArray() << "No such file or directory";
+    QTest::newRow("not a recording") << "other.set" << QByteArray("U0FNUExFU0VU\n") << noLine;
+    QTest::newRow("512 zero bytes") << "zeros.sco" << QByteArray(512, '\0') << noLine;
     QTest::newRow("recording after a zero byte") << "after-zero.sco"
-                                                 << QByteArray("\0Eng_EngCircleAver_Speed:850 852 \n", 34);
+                                                 << QByteArray("\0Eng_EngCircleAver_Speed:850 852 \n", 34) << noLine;
 }
 
 void TestScope::failedLoadLosesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     if (!content.isEmpty())
         QVERIFY(writeFileBytes(path(name), content));
 
@@ -534,8 +537,7 @@ void TestScope::failedLoadLosesNothing()
 
     QStringList boxes;
     QVERIFY(load(path(name), &boxes));
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first().startsWith(QStringLiteral("警告|")));
+    QCOMPARE(boxes, QStringList{QStringLiteral("警告|示波器记录没有加载：%1\n%2").arg(path(name), reason)});
     QCOMPARE(graph(Speed)->dataCount(), points);
     QCOMPARE(plot("scope")->xAxis->range(), axis);
     const QString after = path(QStringLiteral("after-%1.sco").arg(QTest::currentDataTag()));
@@ -551,7 +553,7 @@ void TestScope::failedSaveWarns()
     const QString target = QStringLiteral("/proc/gavro-scope-rec.sco");
     QVERIFY(save(target));
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 1, WaitMs);
-    QVERIFY(answerer.boxes().first().startsWith(QStringLiteral("警告|")));
+    QCOMPARE(answerer.boxes().first(), QStringLiteral("警告|示波器记录没有保存：%1\nNo such file or directory").arg(target));
     QVERIFY(!QFile::exists(target));
 }
 
@@ -578,8 +580,7 @@ void TestScope::fullDiskSaveKeepsOldFile()
         QVERIFY(save(target));
     }
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), 2, WaitMs);
-    const QString warning = answerer.boxes().at(1);
-    QVERIFY2(warning.startsWith(QStringLiteral("警告|示波器记录没有保存：")), qPrintable(warning));
+    QCOMPARE(answerer.boxes().at(1), QStringLiteral("警告|示波器记录没有保存：%1\nFile too large").arg(target));
     QCOMPARE(fileBytes(target), old);
     QCOMPARE(QDir(m_fixture->folderPath()).entryList({QStringLiteral("kept.sco*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kept.sco")});

@@ -4,16 +4,21 @@
 // page, per parameter page and per correction curve, then a few engine, fuel and
 // injection choices, each map page, the auto-calibration page through a run, a
 // scope recording and the dialogs that the firmware update and the map editor
-// open, with the box of a refused firmware file, in Chinese or in the menu language
-// given (scripts/screenshot-window runs this under Xvfb beside the simulator). Not a test.
+// open, with the boxes of refused firmware files, and the boxes of a set and a
+// recording that could not be loaded or saved and of a set loaded in part, in
+// Chinese or in the menu language given (scripts/screenshot-window runs this
+// under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
 #include "btnform.h"
 #include "ccpagreement.h"
+#include "filedialoganswerer.h"
 #include "maingui.h"
 #include "mapchangevalue.h"
 #include "mapheadchange.h"
+#include "paramsetcodec.h"
 #include "startup.h"
 #include "tabbarform.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,6 +39,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -66,6 +73,35 @@ bool shoot(const QString &path)
     return true;
 }
 
+// While it lives, every message box that comes up is shot into the picture
+// named by its number (1, 2, ...), then answered Ok.
+class BoxShooter
+{
+public:
+    explicit BoxShooter(std::function<QString(int)> picture)
+        : m_picture(std::move(picture))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_poll.stop();
+            m_written = shoot(m_picture(++m_boxes)) && m_written;
+            box->button(QMessageBox::Ok)->click();
+            m_poll.start();
+        });
+        m_poll.start(100);
+    }
+    int boxes() const { return m_boxes; }
+    bool written() const { return m_written; }
+
+private:
+    std::function<QString(int)> m_picture;
+    QTimer m_poll;
+    int m_boxes = 0;
+    bool m_written = true;
+};
+
 // Map pages and auto-calibration: each map page with the live dot, then the
 // auto-calibration page through a run, every box it asks shot before it is answered Ok.
 bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &folder, const QString &prefix)
@@ -83,18 +119,7 @@ bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &f
     turnTo(mapBar, 0);
 
     turnTo(mainBar, 1);
-    int boxes = 0;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        answerer.stop();
-        written = shoot(folder.filePath(QStringLiteral("%1-autocal-box%2.png").arg(prefix).arg(++boxes))) && written;
-        box->button(QMessageBox::Ok)->click();
-        answerer.start();
-    });
-    answerer.start(100);
+    const BoxShooter boxes([&](int box) { return folder.filePath(QStringLiteral("%1-autocal-box%2.png").arg(prefix).arg(box)); });
     auto *start = window.findChild<QPushButton *>(QStringLiteral("m_autoStartStop"));
     start->click();
     settle(3000);
@@ -102,16 +127,18 @@ bool shootMapsAndCalibration(MainGUI &window, TabBarForm *mainBar, const QDir &f
     for (int waited = 0; waited < 60000 && start->text() != MainGUI::tr("开始"); waited += 200)
         settle(200);
     written = shoot(folder.filePath(QStringLiteral("%1-autocal-finished.png").arg(prefix))) && written;
-    return written;
+    return written && boxes.written();
 }
 
-// The update dialog given a firmware file that starts at 0x0000, as one made from a
-// raw binary without an offset does: the warning box over it, shot before it is closed.
-bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &folder, const QString &prefix)
+// The update dialog given a firmware file of the fuzz corpus (one that starts at
+// 0x0000, as one made from a raw binary without an offset does; one with a damaged
+// record start): the warning box over it, shot before it is closed.
+bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &folder, const QString &prefix,
+                          const QString &corpusFile, const QString &name)
 {
-    const QString file = appFolder.filePath(QStringLiteral("Firmware/raw-binary.s19"));
+    const QString file = appFolder.filePath(QStringLiteral("Firmware/%1.s19").arg(name));
     if (!QDir().mkpath(appFolder.filePath(QStringLiteral("Firmware")))
-        || !QFile::copy(QStringLiteral(GAVRO_SOURCE_DIR "/tests/fuzz/corpus/firmwares19/repro-origin-0000"), file)) {
+        || !QFile::copy(QStringLiteral(GAVRO_SOURCE_DIR "/tests/fuzz/corpus/firmwares19/") + corpusFile, file)) {
         QTextStream(stderr) << "windowshot: cannot place " << file << '\n';
         return false;
     }
@@ -122,7 +149,7 @@ bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &fo
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        shot = shoot(folder.filePath(QStringLiteral("%1-dialog-update-refused.png").arg(prefix)));
+        shot = shoot(folder.filePath(QStringLiteral("%1-dialog-update-%2.png").arg(prefix, name)));
         box->close();
     });
     update->findChild<QComboBox *>(QStringLiteral("u_programeFileBox"))->setEditText(file);
@@ -132,6 +159,47 @@ bool shootRefusedFirmware(QDialog *update, const QDir &appFolder, const QDir &fo
     if (!shot)
         QTextStream(stderr) << "windowshot: no warning for " << file << '\n';
     return shot;
+}
+
+// Runs the action with the file dialog it opens answered by the file, and shoots
+// the one box that comes up before it is answered Ok.
+bool shootBox(const std::function<void()> &action, const QString &file, const QString &picture)
+{
+    const BoxShooter boxes([&](int) { return picture; });
+    {
+        const FileDialogAnswerer dialogs(file);
+        action();
+        settle(1500);
+    }
+    if (boxes.boxes() != 1)
+        QTextStream(stderr) << "windowshot: " << boxes.boxes() << " boxes for " << file << ", not one\n";
+    return boxes.written() && boxes.boxes() == 1;
+}
+
+// The parameter-set boxes of the live panel: a set none of whose lines can be
+// used, a set loaded in part, a save that cannot be made; then a recording
+// that is none, on the scope page.
+bool shootFileBoxes(MainGUI &window, const QDir &appFolder, const QDir &folder, const QString &prefix)
+{
+    const auto picture = [&](const char *name) { return folder.filePath(QStringLiteral("%1-box-%2.png").arg(prefix, QLatin1String(name))); };
+    const auto clicker = [&window](const char *button) {
+        return [&window, button] { window.findChild<QPushButton *>(QLatin1String(button))->click(); };
+    };
+    const QString unusable = appFolder.filePath(QStringLiteral("userdata/unusable.set"));
+    const QString partly = appFolder.filePath(QStringLiteral("userdata/partly.set"));
+    const QString recording = appFolder.filePath(QStringLiteral("userdata/not-a-recording.sco"));
+    if (!QDir().mkpath(appFolder.filePath(QStringLiteral("userdata")))
+        || !writeFileBytes(unusable, ParamSetCodec::encode("Eng_Speed_Max_C:65O0\nGas_Press_Set_C\n"))
+        || !writeFileBytes(partly, ParamSetCodec::encode("Eng_Speed_Max_C:6500\nGas_Press_Set_C:12O\nEngine_Type_C\n"))
+        || !writeFileBytes(recording, QByteArray(64, '\0'))) {
+        QTextStream(stderr) << "windowshot: cannot place the files in " << appFolder.path() << '\n';
+        return false;
+    }
+    bool written = shootBox(clicker("l_LoadParameter_btn"), unusable, picture("set-refused"));
+    written = shootBox(clicker("l_LoadParameter_btn"), partly, picture("set-skipped")) && written;
+    written = shootBox(clicker("l_SaveParameter_btn"), QStringLiteral("/proc/customer.set"), picture("set-not-saved")) && written;
+    written = shootBox(clicker("scope_load"), recording, picture("recording-refused")) && written;
+    return written;
 }
 
 } // namespace
@@ -296,7 +364,15 @@ int main(int argc, char *argv[])
     window->findChild<QAction *>(QStringLiteral("m_upgradeAction"))->trigger();
     const auto updates = window->findChildren<QDialog *>(QStringLiteral("Update"));
     written = !updates.isEmpty() && grabDialog(updates.last(), QStringLiteral("update")) && written;
-    written = !updates.isEmpty() && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix) && written;
+    written = !updates.isEmpty()
+              && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix,
+                                      QStringLiteral("repro-origin-0000"), QStringLiteral("refused"))
+              && written;
+    written = !updates.isEmpty()
+              && shootRefusedFirmware(updates.last(), QDir(appFolder.path()), folder, prefix,
+                                      QStringLiteral("repro-record-start-hash"), QStringLiteral("refused-record"))
+              && written;
+    written = shootFileBoxes(*window, QDir(appFolder.path()), folder, prefix) && written;
     written = grabDialog(window->findChild<MapChangeValue *>(), QStringLiteral("mapvalue")) && written;
     written = grabDialog(window->findChild<MapHeadChange *>(), QStringLiteral("mapaxes")) && written;
     return written ? 0 : 1;

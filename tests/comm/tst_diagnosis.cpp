@@ -21,6 +21,8 @@ private slots:
     void exactAnswers();
     void translatedGasTexts_data();
     void translatedGasTexts();
+    void gasShortCodesNameTheirCode_data();
+    void gasShortCodesNameTheirCode();
     void obdFilesEndAsStated();
     void oneEngineFollowsTheLanguage();
 
@@ -78,7 +80,7 @@ void TestDiagnosis::exactAnswers_data()
     QTest::newRow("current, English") << "LG_EN" << 2 << 44 << 0x2A
                                       << R"({"errorCode":"R002A","errorString":"Reducer temperature is too low\r\n","ok":true})";
     QTest::newRow("short code of 7") << "LG_EN" << 2 << 0 << 0x07
-                                     << R"({"errorCode":"R0005","errorString":"Cylinder 7 fuel injector no signal \r\n","ok":true})";
+                                     << R"({"errorCode":"R0007","errorString":"Cylinder 7 fuel injector no signal \r\n","ok":true})";
     QTest::newRow("Turkish reads English") << "LG_TU" << 0 << 1 << 0x21
                                            << R"({"errorCode":"R0021","errorString":"No.1 Gas leak sensor recognise leaking \r\n","ok":true})";
     QTest::newRow("no language: Chinese gas texts") << QString() << 2 << 0 << 0x01 << chineseFirst;
@@ -141,6 +143,27 @@ void TestDiagnosis::translatedGasTexts()
         const QString text = t.value("errorString").toString();
         QVERIFY2(text.endsWith("\r\n") && text.size() > 4, qPrintable(text));
         QVERIFY(text != e.value("errorString").toString());
+    }
+}
+
+void TestDiagnosis::gasShortCodesNameTheirCode_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "LG_CN";
+    QTest::newRow("English") << "LG_EN";
+    QTest::newRow("Russian") << "LG_RU";
+    QTest::newRow("Spanish") << "LG_SP";
+}
+
+// A fitter reads the short code out: two faults must never share one.
+void TestDiagnosis::gasShortCodesNameTheirCode()
+{
+    QFETCH(QString, language);
+    for (int code = 0x01; code <= 0x2A; ++code) {
+        JsonReader reader;
+        QVERIFY(reader.parse(lookup(language, 2, 0, code, 1)));
+        QCOMPARE(reader.result().toMap().value("errorCode").toString(),
+                 QStringLiteral("R%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
     }
 }
 

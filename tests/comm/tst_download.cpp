@@ -5,6 +5,7 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "runstatetestutil.h"
+#include "srecordtools.h"
 #include "srecordwriter.h"
 #include "warningrecorder.h"
 #include "testports.h"
@@ -92,6 +93,8 @@ private slots:
     void failures();
     void badFileLeavesEcuAlone_data();
     void badFileLeavesEcuAlone();
+    void foreignFilesFlashWhole_data();
+    void foreignFilesFlashWhole();
     void stopDuringResetWritesErasesNothing();
     void warningGoesToLogWithoutHandler();
 
@@ -296,12 +299,30 @@ void TestDownload::badFileLeavesEcuAlone_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("reason"); // how the reason the fitter reads begins
+    QTest::addColumn<QString>("reason"); // how the reason the fitter reads begins, <file> the file's path
     QTest::addColumn<QString>("fault"); // and what it says further on
 
     QByteArray badChecksum = SRecordWriter::record(2, 0x8000, image(16, 5)) + "\r\n";
     badChecksum[badChecksum.size() - 3] = badChecksum.at(badChecksum.size() - 3) == 'A' ? 'B' : 'A';
-    QTest::newRow("wrong checksum") << "s19" << badChecksum << "Record S2 (line 1)" << "wrong checksum";
+    QTest::newRow("wrong checksum") << "s19" << badChecksum << "<file> 第 1 行的 S2 记录" << "的校验和错误";
+
+    // A record whose start is damaged is no record: passed over, it would leave
+    // a hole in the flash, and the marker would be written over it.
+    const Firmware hundred = Firmware().add(0x8000, image(3200, 9));
+    QByteArrayList records = s19Text(hundred).split('\n');
+    const auto damaged = [&](int line, const QByteArray &start, int keep) {
+        QByteArrayList lines = records;
+        lines[line] = start + lines[line].mid(keep);
+        return lines.join('\n');
+    };
+    QTest::newRow("record start damaged: #S2") << "s19" << damaged(1, "#", 0) << "<file> 的第 2 行不是 S 记录" << "#S2";
+    QTest::newRow("record start damaged: X2") << "s19" << damaged(50, "X", 1) << "<file> 的第 51 行不是 S 记录" << "X2";
+    QTest::newRow("byte-order mark inside the file") << "s19" << damaged(70, "\xEF\xBB\xBF", 0)
+                                                     << "<file> 的第 71 行不是 S 记录" << "\\xef\\xbb\\xbfS2";
+    // Only its first block would have been flashed.
+    const QByteArray fw = fwText(Firmware().add(0x8000, image(16, 10))) + "\r\n" + fwText(Firmware().add(0x9000, image(16, 11)));
+    QTest::newRow(".fw with an empty line between two blocks") << "fw" << fw << "<file> 的第 4 行在空行之后"
+                                                               << "空行只能在文件的末尾";
 
     // Images that would fail only at the first write, after the erase: each is
     // refused before the ECU is touched, with the first byte that cannot go.
@@ -313,15 +334,15 @@ void TestDownload::badFileLeavesEcuAlone_data()
         quint32 first;
         const char *fault;
     } misplaced[] = {
-        {"origin 0x0000, from a raw binary", Firmware().add(0x0, image(300, 1)), 0x0, "lie outside"},
-        {"the boot loader's area", Firmware().add(0x7F00, image(300, 2)), 0x7F00, "lie outside"},
-        {"past the erased range", Firmware().add(0x8000, image(64, 3)).add(flashEnd - 8, image(16, 4)), flashEnd, "lie outside"},
-        {"RAM", Firmware().add(EcuContract::MemoryStart, image(64, 5)), EcuContract::MemoryStart, "lie outside"},
-        {"wrapping round near 0xFFFFFFFF", Firmware().add(0xFFFFFFF0, image(32, 6)), 0xFFFFFFF0, "lie outside"},
-        {"two overlapping records", Firmware().add(0x8000, image(64, 7)).add(0x8020, image(64, 8)), 0x8020, "are given a second time"},
+        {"origin 0x0000, from a raw binary", Firmware().add(0x0, image(300, 1)), 0x0, "超出应用程序闪存"},
+        {"the boot loader's area", Firmware().add(0x7F00, image(300, 2)), 0x7F00, "超出应用程序闪存"},
+        {"past the erased range", Firmware().add(0x8000, image(64, 3)).add(flashEnd - 8, image(16, 4)), flashEnd, "超出应用程序闪存"},
+        {"RAM", Firmware().add(EcuContract::MemoryStart, image(64, 5)), EcuContract::MemoryStart, "超出应用程序闪存"},
+        {"wrapping round near 0xFFFFFFFF", Firmware().add(0xFFFFFFF0, image(32, 6)), 0xFFFFFFF0, "超出应用程序闪存"},
+        {"two overlapping records", Firmware().add(0x8000, image(64, 7)).add(0x8020, image(64, 8)), 0x8020, "是第二次给出"},
     };
     for (const auto &row : misplaced) {
-        const QString reason = QStringLiteral("Data at 0x%1 in ").arg(QString::fromLatin1(hex8(row.first)));
+        const QString reason = QStringLiteral("<file> 中地址 0x%1 处的数据").arg(QString::fromLatin1(hex8(row.first)));
         QTest::addRow(".s19, %s", row.name) << "s19" << s19Text(row.firmware) << reason << row.fault;
         QTest::addRow(".fw, %s", row.name) << "fw" << fwText(row.firmware) << reason << row.fault;
     }
@@ -341,7 +362,7 @@ void TestDownload::badFileLeavesEcuAlone()
     QCOMPARE(m_warnings->warnings.size(), 1);
     const QString warning = m_warnings->warnings.first();
     const QString shown = QStringLiteral("警告|固件文件无法使用，未进行下载：");
-    QVERIFY2(warning.startsWith(shown + reason), qPrintable(warning));
+    QVERIFY2(warning.startsWith(shown + QString(reason).replace("<file>", path)), qPrintable(warning));
     QVERIFY2(warning.contains(fault), qPrintable(warning));
     // Not reset, not unlocked, not erased: the boot loader never heard a word.
     QVERIFY(!m_sim->isBootLoaderRunning());
@@ -354,6 +375,49 @@ void TestDownload::badFileLeavesEcuAlone()
     QVERIFY(m_ccp->commandTimer()->isActive());
     QCOMPARE(m_ccp->downloadFileSizeF(), 149500u);
     QVERIFY(!QFile::exists(AppFolder::filePath("language/lang.qml")));
+}
+
+void TestDownload::foreignFilesFlashWhole_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Firmware>("firmware");
+
+    // A hundred records: behind a byte-order mark the first of them, the
+    // application's first 32 bytes, were once passed over.
+    const Firmware hundred = Firmware().add(0x8000, image(3200, 12));
+    const QByteArray withoutHeader = s19Text(hundred).mid(s19Text(hundred).indexOf('\n') + 1);
+    QTest::newRow("a Windows editor's save: byte-order mark, CR LF") << "s19" << "\xEF\xBB\xBF" + withoutHeader << hundred;
+    QTest::newRow("a DOS tool's end-of-file mark") << "s19" << s19Text(hundred) + "\x1A" << hundred;
+    QTest::newRow("records in lower case") << "s19" << s19Text(hundred).toLower() << hundred;
+    QTest::newRow(".fw, byte-order mark, CR LF, empty lines at the end")
+        << "fw" << "\xEF\xBB\xBF" + fwText(hundred) + "\r\n\r\n" << hundred;
+
+    // srec_cat writes a header, the data and an S5 count, and no termination record.
+    const Firmware gaps = Firmware().add(0x8000, image(1500, 13)).add(0x40000, image(300, 14));
+    QString error;
+    const QByteArray tool = SRecordTools::srecCat({{0x8000, gaps.blocks.at(0).second}, {0x40000, gaps.blocks.at(1).second}},
+                                                  {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(tool.trimmed().split('\n').last().startsWith("S5"));
+    QTest::newRow("srec_cat's own output") << "s19" << tool << gaps;
+}
+
+// Files as editors, Windows tools and other tool chains leave them: flashed whole.
+void TestDownload::foreignFilesFlashWhole()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, text);
+    QFETCH(Firmware, firmware);
+    const QString path = writeFile(format, text);
+    QVERIFY(!path.isEmpty());
+
+    QVERIFY(m_ccp->s19DownloadInt(path, 99));
+    QCOMPARE(m_warnings->warnings, QStringList());
+    QCOMPARE(m_ccp->downloadFileSizeF(), uint(firmware.total()));
+    for (const auto &block : firmware.blocks)
+        QCOMPARE(m_sim->flash(block.first, block.second.size()).toHex(), block.second.toHex());
+    QVERIFY(m_sim->markerWritten());
 }
 
 void TestDownload::stopDuringResetWritesErasesNothing()

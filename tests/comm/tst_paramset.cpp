@@ -48,6 +48,14 @@ bool writeSetFile(const QString &path, const QByteArray &text)
     return file.open(QIODevice::WriteOnly) && file.write(ParamSetCodec::encode(text)) > 0;
 }
 
+QByteArray resourceText(const QString &set)
+{
+    QFile file(set);
+    QByteArray text;
+    QString error;
+    return file.open(QIODevice::ReadOnly) && ParamSetCodec::decode(file.readAll(), &text, &error) ? text : QByteArray();
+}
+
 // The simulator with its live values stopped, then an engine that finds it, Online
 // with its queue idle.
 bool startOnline(EcuSimulator &sim, std::unique_ptr<CCPAgreement> &ccp)
@@ -74,11 +82,14 @@ private slots:
     void failedSaveKeepsOldFile();
     void unreadableFilesLoadNothing_data();
     void unreadableFilesLoadNothing();
+    void foreignSetsLoadWhole_data();
+    void foreignSetsLoadWhole();
     void loadByName();
     void factorySetsDiffer();
     void factoryChoice_data();
     void factoryChoice();
     void localSetLoadsFirst();
+    void refusedLocalSetLeavesFactorySet();
     void loadWhileConnected();
     void simulatorStartsFromFactorySet();
     void loadCutOffByLinkReset_data();
@@ -183,8 +194,11 @@ void TestParamSet::failedSaveKeepsOldFile()
     QCOMPARE(fileBytes(path), beforeBytes);
 
     // A target whose folder is gone cannot be written; a target that is a folder cannot be replaced.
+    // The fitter is told the system's reason.
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveParamSet:"));
-    QVERIFY(!ccp.saveParamSet(m_folder.filePath("missing/folder/x.set")));
+    QString error;
+    QVERIFY(!ccp.saveParamSet(m_folder.filePath("missing/folder/x.set"), &error));
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
     QVERIFY(QDir().mkpath(m_folder.filePath("adir.set")));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^saveParamSet:"));
     QVERIFY(!ccp.saveParamSet(m_folder.filePath("adir.set")));
@@ -194,17 +208,31 @@ void TestParamSet::failedSaveKeepsOldFile()
 void TestParamSet::unreadableFilesLoadNothing_data()
 {
     QTest::addColumn<QByteArray>("content"); // null: no file at all
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("not base64") << QByteArray("R2Fz!!X1By");
-    QTest::newRow("truncated") << ParamSetCodec::encode("Gas_Press_Set_C:5\n", [] { return quint8(0x41); }).left(7);
+    QTest::addColumn<QString>("varName"); // empty: the whole set
+    QTest::addColumn<QString>("reason"); // what the fitter is told
+    QTest::newRow("missing") << QByteArray() << QString() << "No such file or directory";
+    QTest::newRow("empty") << QByteArray("") << QString() << "文件中没有参数设定。";
+    QTest::newRow("line ends only") << QByteArray("\r\n\r\n") << QString() << "文件中没有参数设定。";
+    QTest::newRow("not base64") << QByteArray("R2Fz!!X1B") << QString() << "Base64 文本的长度 7 不是 4 的倍数（文件可能不完整）。";
+    QTest::newRow("truncated") << ParamSetCodec::encode("Gas_Press_Set_C:5\n", [] { return quint8(0x41); }).left(7)
+                               << QString() << "Base64 文本的长度 7 不是 4 的倍数（文件可能不完整）。";
     // 48 of its 56 characters: sound Base64 whose text ends "Gas_Press_Set_C:12".
-    QTest::newRow("cut inside a value") << ParamSetCodec::encode("Gas_Press_Set_C:120\n").left(48);
+    QTest::newRow("cut inside a value") << ParamSetCodec::encode("Gas_Press_Set_C:120\n").left(48) << QString()
+                                        << "最后一行没有行尾（文件可能不完整）。";
+    // Read, but nothing in it can be used: nothing is loaded, and the fitter is told.
+    QTest::newRow("every line damaged") << ParamSetCodec::encode("Gas_Press_Set_C:abc\nEng_Speed_Max_C:\n:5\n") << QString()
+                                        << "文件中没有可以载入的参数，有 3 行格式不对。";
+    QTest::newRow("only names outside the set") << ParamSetCodec::encode("System_Reset_Con:165\nNo_Such_Name:1\n")
+                                                << QString() << "文件中没有可以载入的参数。";
+    QTest::newRow("one variable the file lacks") << ParamSetCodec::encode("Gas_Press_Set_C:5\n") << "Gas_Run_Time"
+                                                 << "文件中没有 Gas_Run_Time 的值。";
 }
 
 void TestParamSet::unreadableFilesLoadNothing()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, varName);
+    QFETCH(QString, reason);
     const QString path = nextPath();
     if (!content.isNull()) {
         QFile file(path);
@@ -214,18 +242,68 @@ void TestParamSet::unreadableFilesLoadNothing()
     CCPAgreement ccp;
     connectWithoutLine(ccp);
     const auto before = ccp.ecuMemMirror();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^loadParamSet:"));
-    QVERIFY(!ccp.loadParamSet(path));
+    DebugLog log;
+    const ParamSetLoad load = ccp.loadParamSet(path, varName);
+    QVERIFY(!load.loaded());
+    QCOMPARE(load.file, path);
+    QCOMPARE(load.error, reason);
+    QVERIFY(log.contains(QStringLiteral("loadParamSet: \"%1\" \"%2\"").arg(path, reason)));
     QVERIFY(ccp.cmdQueue().isEmpty());
     QCOMPARE(ccp.ecuMemMirror(), before);
+}
+
+void TestParamSet::foreignSetsLoadWhole_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    // A factory set's text, as editors and other tools turn it about.
+    const QByteArray text = resourceText(QStringLiteral(":/default_CNG_3.set"));
+    QVERIFY(text.size() > 1000);
+    QByteArray crlf = text;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("text lines ended by CR LF") << ParamSetCodec::encode(crlf);
+    QByteArray blanks = text;
+    blanks.replace(":", ": ");
+    QTest::newRow("a blank after every colon") << ParamSetCodec::encode(blanks);
+    QByteArray padded = text;
+    padded.replace(":", ":\t ").replace("\n", " \t\r\n\r\n");
+    QTest::newRow("blanks around every value, blank lines") << ParamSetCodec::encode(padded);
+    const QByteArray b64 = ParamSetCodec::encode(text);
+    QTest::newRow("a Windows editor's save: byte-order mark, CR LF") << "\xEF\xBB\xBF" + b64 + "\r\n";
+    QByteArray mailed;
+    for (int at = 0; at < b64.size(); at += 76)
+        mailed += b64.mid(at, 76) + "\r\n";
+    QTest::newRow("wrapped at 76 with CR LF by a mail program") << mailed;
+}
+
+// Every value of such a file reaches the mirror as the set holds it.
+void TestParamSet::foreignSetsLoadWhole()
+{
+    QFETCH(QByteArray, content);
+    const QString path = nextPath();
+    QVERIFY(writeFileBytes(path, content));
+    CCPAgreement reference;
+    QVERIFY(reference.loadParamSet(QStringLiteral(":/default_CNG_3.set")));
+
+    CCPAgreement ccp;
+    const ParamSetLoad load = ccp.loadParamSet(path);
+    QVERIFY2(load.loaded(), qPrintable(load.error));
+    QCOMPARE(load.skipped, 0);
+    QCOMPARE(paramBytes(ccp).toHex(), paramBytes(reference).toHex());
 }
 
 void TestParamSet::loadByName()
 {
     const QString path = nextPath();
-    QVERIFY(writeSetFile(path, "Gas_Run_Time:7:8\nGas_Press_Set_C:5\nFuel_Run_Time:9\nGas_Run_Time:11:12\n"));
+    QVERIFY(writeSetFile(path, "Gas_Run_Time:7:8\nGas_Press_Set_C:5\nFuel_Run_Time:9\nGas_Run_Time:11:12\n"
+                               "Gas_Press_Set_C:x\nGas_Run_Time:1.5\n"));
     CCPAgreement ccp;
-    QVERIFY(ccp.loadParamSet(path, "Gas_Run_Time"));
+    QTest::ignoreMessage(QtDebugMsg, "loadParamSet: line skipped: \"Gas_Press_Set_C:x\"");
+    QTest::ignoreMessage(QtDebugMsg, "loadParamSet: line skipped: \"Gas_Run_Time:1.5\"");
+    const ParamSetLoad load = ccp.loadParamSet(path, "Gas_Run_Time");
+    QVERIFY(load.loaded());
+    // Only the damaged line of that name concerns the load.
+    QCOMPARE(load.skipped, 1);
     QCOMPARE(ccp.getVarValue("Gas_Press_Set_C"), 0);
     QCOMPARE(ccp.getVarValue("Fuel_Run_Time"), 0);
     // Both lines of that name were written, the later one last.
@@ -299,7 +377,11 @@ void TestParamSet::localSetLoadsFirst()
 
     CCPAgreement ccp;
     connectWithoutLine(ccp);
-    ccp.loadFactoryParamSet(2);
+    const QVector<ParamSetLoad> loads = ccp.loadFactoryParamSet(2);
+    QCOMPARE(loads.size(), 2);
+    QCOMPARE(loads.at(0).file, AppFolder::filePath("default_CNG_1.set"));
+    QCOMPARE(loads.at(1).file, QStringLiteral(":/default_CNG_6.set"));
+    QVERIFY(loads.at(0).loaded() && loads.at(1).loaded());
     const quint32 addr = quint32(ccp.getVarAdr("Gas_Press_Set_C"));
     QList<int> written;
     const auto &queue = ccp.cmdQueue();
@@ -308,6 +390,24 @@ void TestParamSet::localSetLoadsFirst()
             written.append(uchar(queue.at(i + 1).cro.at(3)));
     }
     QCOMPARE(written, (QList<int>{77, reference.getVarValue("Gas_Press_Set_C")}));
+}
+
+// A local set that cannot be used is refused with its reason; the factory set loads all the same.
+void TestParamSet::refusedLocalSetLeavesFactorySet()
+{
+    QVERIFY(QDir().mkpath(AppFolder::path()));
+    QVERIFY(writeFileBytes(AppFolder::filePath("default_CNG_1.set"), "Gas_Press_Set_C:77\n"));
+    CCPAgreement reference;
+    QVERIFY(reference.loadParamSet(":/default_CNG_6.set"));
+
+    CCPAgreement ccp;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^loadParamSet: .*default_CNG_1.set"));
+    const QVector<ParamSetLoad> loads = ccp.loadFactoryParamSet(2);
+    QCOMPARE(loads.size(), 2);
+    QVERIFY(!loads.at(0).loaded());
+    QVERIFY(!loads.at(0).error.isEmpty());
+    QVERIFY(loads.at(1).loaded());
+    QCOMPARE(paramBytes(ccp).toHex(), paramBytes(reference).toHex());
 }
 
 void TestParamSet::loadWhileConnected()
@@ -327,7 +427,9 @@ void TestParamSet::loadWhileConnected()
                                "GasTemp_Gain_x:-10:1:2\n"));
     const auto addr = [&](const char *name) { return quint32(ccp.getVarAdr(name)); };
     const QByteArray untouchedEngine = sim.memory(addr("Engine_Type_C"), 1);
-    QVERIFY(ccp.loadParamSet(path));
+    const ParamSetLoad load = ccp.loadParamSet(path);
+    QVERIFY(load.loaded());
+    QCOMPARE(load.skipped, 3);
     QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, 5000));
 
     QCOMPARE(sim.memory(addr("Gas_Press_Set_C"), 1), QByteArray::fromHex("0c"));

@@ -59,8 +59,8 @@ private slots:
     void defaultFillerFollowsProcessGenerator();
     void roundTrip_data();
     void roundTrip();
-    void decodeAcceptsTrailingLineEnd_data();
-    void decodeAcceptsTrailingLineEnd();
+    void decodeSkipsWhatEditorsAdd_data();
+    void decodeSkipsWhatEditorsAdd();
     void decodeRefusesDamaged_data();
     void decodeRefusesDamaged();
     void decodeStream_data();
@@ -161,21 +161,46 @@ void TestParamSetCodec::roundTrip()
     QVERIFY(error.isEmpty());
 }
 
-void TestParamSetCodec::decodeAcceptsTrailingLineEnd_data()
+// Lines of at most width characters, each ended by lineEnd, as mail programs
+// and Base64 tools wrap their text.
+QByteArray wrapped(const QByteArray &b64, int width, const QByteArray &lineEnd)
 {
-    QTest::addColumn<QByteArray>("lineEnd");
-    QTest::newRow("none") << QByteArray();
-    QTest::newRow("LF") << QByteArray("\n");
-    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QByteArray lines;
+    for (int at = 0; at < b64.size(); at += width)
+        lines += b64.mid(at, width) + lineEnd;
+    return lines;
 }
 
-void TestParamSetCodec::decodeAcceptsTrailingLineEnd()
+void TestParamSetCodec::decodeSkipsWhatEditorsAdd_data()
 {
-    QFETCH(QByteArray, lineEnd);
-    const QByteArray text("OBD_Clear_Period:50\n");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("text");
+
+    const QByteArray set = setLikeText();
+    const QByteArray b64 = ParamSetCodec::encode(set, countingFiller());
+    QTest::newRow("as written") << b64 << set;
+    QTest::newRow("a line end") << b64 + "\n" << set;
+    QTest::newRow("a CR LF line end") << b64 + "\r\n" << set;
+    QTest::newRow("two line ends") << b64 + "\n\n" << set;
+    QTest::newRow("a bare CR at the end") << b64 + "\r" << set;
+    QTest::newRow("a line end first") << "\n" + b64 << set;
+    QTest::newRow("a Windows editor's byte-order mark") << "\xEF\xBB\xBF" + b64 + "\r\n" << set;
+    QTest::newRow("a DOS tool's end-of-file mark") << b64 + "\r\n\x1A" << set;
+    QTest::newRow("wrapped at 76 with CR LF, as mail programs do") << wrapped(b64, 76, "\r\n") << set;
+    QTest::newRow("wrapped at 64 with LF") << wrapped(b64, 64, "\n") << set;
+    const QByteArray short64 = ParamSetCodec::encode("A:1\n", sequenceFiller(QByteArray(1, '\0')));
+    QTest::newRow("a blank inside") << short64.left(4) + ' ' + short64.mid(4) << QByteArray("A:1\n");
+    QTest::newRow("a zero byte inside") << short64.left(8) + '\0' + short64.mid(8) << QByteArray("A:1\n");
+}
+
+// Characters outside the Base64 alphabet carry nothing and are skipped.
+void TestParamSetCodec::decodeSkipsWhatEditorsAdd()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, text);
     QByteArray decoded;
     QString error;
-    QVERIFY(ParamSetCodec::decode(ParamSetCodec::encode(text, countingFiller()) + lineEnd, &decoded, &error));
+    QVERIFY2(ParamSetCodec::decode(content, &decoded, &error), qPrintable(error));
     QCOMPARE(decoded, text);
 }
 
@@ -183,21 +208,16 @@ void TestParamSetCodec::decodeRefusesDamaged_data()
 {
     QTest::addColumn<QByteArray>("content");
     // "QQA6ADEACgA=" is "A:1\n" with zero filler.
+    // What is left once the characters outside the alphabet are skipped.
     QTest::newRow("character outside the alphabet") << QByteArray("QQA6AD*ACgA=");
-    QTest::newRow("blank inside") << QByteArray("QQA6 ADEACgA=");
-    QTest::newRow("line break inside") << QByteArray("QQA6\nADEACgA=");
     QTest::newRow("url-safe alphabet") << QByteArray("Qf86_jH9Cvw=");
     QTest::newRow("non-ascii byte") << QByteArray("QQA6ADEA\xc3\xa4gA=");
-    QTest::newRow("zero byte") << QByteArray("QQA6ADEA", 8) + QByteArray(1, '\0') + QByteArray("CgA=");
     QTest::newRow("cut short by one") << QByteArray("QQA6ADEACgA");
     QTest::newRow("cut short by two") << QByteArray("QQA6ADEACg");
     QTest::newRow("padding missing") << QByteArray("QQA");
     QTest::newRow("padding inside") << QByteArray("QQ==QQA=");
     QTest::newRow("three padding characters") << QByteArray("QQA6ADEACg===");
     QTest::newRow("padding only") << QByteArray("====");
-    QTest::newRow("two line ends") << QByteArray("QQA6ADEACgA=\n\n");
-    QTest::newRow("bare CR at the end") << QByteArray("QQA6ADEACgA=\r");
-    QTest::newRow("line end first") << QByteArray("\nQQA6ADEACgA=");
     // Cut at a multiple of four characters the Base64 is sound, but the text
     // stops inside a value: this one would load 12 for 120.
     QTest::newRow("cut inside a value")
@@ -259,13 +279,20 @@ void TestParamSetCodec::parseText_data()
     QTest::newRow("empty lines passed over") << QByteArray("\nA:1\n\n\nB:2\n\n") << QStringList{"A", "B"}
                                              << ValueRows{{1}, {2}} << QStringList();
     QTest::newRow("plus sign") << QByteArray("A:+7\n") << QStringList{"A"} << ValueRows{{7}} << QStringList();
+    // As QByteArray::toInt reads a number: what editors put around it is no part of it.
+    QTest::newRow("CR LF line ends") << QByteArray("A:1\r\nB:-10:1:2\r\n\r\n") << QStringList{"A", "B"}
+                                     << ValueRows{{1}, {-10, 1, 2}} << QStringList();
+    QTest::newRow("blanks around values") << QByteArray("A: 1\nB:\t-10 : 1:2 \n") << QStringList{"A", "B"}
+                                          << ValueRows{{1}, {-10, 1, 2}} << QStringList();
+    QTest::newRow("blank lines passed over") << QByteArray("A:1\n  \n\t\nB:2\n") << QStringList{"A", "B"}
+                                             << ValueRows{{1}, {2}} << QStringList();
     QTest::newRow("utf8 name") << QByteArray("Zündwinkel:3\n") << QStringList{QStringLiteral("Zündwinkel")}
                                << ValueRows{{3}} << QStringList();
     QTest::newRow("empty text") << QByteArray() << QStringList() << ValueRows() << QStringList();
 
     // Each bad line between two good ones: only the bad one is reported and left out.
     const QList<QByteArray> badLines = {
-        "X", "X:", "X:1:", "X::1", ":5", "X:abc", "X:1.5", "X:0x10", "X: 1", "X:1 ", "X:5\r", "X:-",
+        "X", "X:", "X:1:", "X::1", ":5", "X:abc", "X:1.5", "X:0x10", "X:1 2", "X: ", "X:-", "X:- 1", "X:1\x1A",
         "X:2147483648", "X:-2147483649", "X:99999999999999999999",
     };
     for (const QByteArray &bad : badLines) {

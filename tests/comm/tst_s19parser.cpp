@@ -2,6 +2,7 @@
 #include "ecucontract.h"
 #include "limitedsaverun.h"
 #include "s19parser.h"
+#include "srecordtools.h"
 #include "srecordwriter.h"
 
 #include <QDir>
@@ -119,6 +120,7 @@ QByteArray readFile(const QString &path)
 } // namespace
 
 Q_DECLARE_METATYPE(Blocks)
+Q_DECLARE_METATYPE(QVector<SRecordTools::Run>)
 
 class TestS19Parser : public QObject
 {
@@ -131,6 +133,8 @@ private slots:
     void dataRecords();
     void otherRecordsPassedOver_data();
     void otherRecordsPassedOver();
+    void otherToolChains_data();
+    void otherToolChains();
     void blocksFollowAddresses_data();
     void blocksFollowAddresses();
     void workFileText();
@@ -216,6 +220,30 @@ void TestS19Parser::dataRecords_data()
     QTest::newRow("last line without line end")
         << (s0 + '\n' + SRecordWriter::record(1, 0x8000, d16) + '\n' + SRecordWriter::record(9, 0, {})) << quint32(0x8000) << d16;
     QTest::newRow("first byte of the flash") << s19File({SRecordWriter::record(1, 0x8000, d16)}) << quint32(0x8000) << d16;
+    // What editors and Windows tools add carries nothing, and the record behind it is read.
+    QTest::newRow("byte-order mark before the first record")
+        << "\xEF\xBB\xBF" + s19File({SRecordWriter::record(1, 0x8000, d16)}) << quint32(0x8000) << d16;
+    QTest::newRow("an editor's save: byte-order mark, CR LF")
+        << "\xEF\xBB\xBF" + lines({s0, SRecordWriter::record(2, 0x8000, d32), SRecordWriter::record(8, 0, {})}, "\r\n")
+        << quint32(0x8000) << d32;
+    QTest::newRow("a DOS tool's end-of-file mark after the last line")
+        << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(9, 0, {})}, "\r\n") + "\x1A"
+        << quint32(0x8000) << d16;
+    QTest::newRow("end-of-file marks filling the last sector, on the last line")
+        << s0 + "\r\n" + SRecordWriter::record(1, 0x8000, d16) + "\r\n" + SRecordWriter::record(9, 0, {}) + QByteArray(40, '\x1A')
+        << quint32(0x8000) << d16;
+    QTest::newRow("text after the termination record")
+        << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(9, 0, {}), "; end of image", "\x1A"})
+        << quint32(0x8000) << d16;
+    QTest::newRow("lower-case record") << s19File({SRecordWriter::record(1, 0xABCD, d16).toLower()}) << quint32(0xABCD) << d16;
+    // The count shows that no record is missing, as the termination record would.
+    QTest::newRow("ends with an S5 count, no termination record")
+        << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(5, 1, {})}) << quint32(0x8000) << d16;
+    QTest::newRow("ends with an S6 count, no termination record")
+        << lines({s0, SRecordWriter::record(3, 0x8000, d16), SRecordWriter::record(6, 1, {})}) << quint32(0x8000) << d16;
+    QTest::newRow("S5 count, then blank lines and an end-of-file mark")
+        << lines({s0, SRecordWriter::record(1, 0x8000, d16), SRecordWriter::record(5, 1, {}), "", "  ", "\x1A"}, "\r\n")
+        << quint32(0x8000) << d16;
     QTest::newRow("last byte of the flash") << s19File({SRecordWriter::record(3, 0x167FFF, d16.left(1))})
                                             << quint32(0x167FFF) << d16.left(1);
 }
@@ -250,7 +278,7 @@ void TestS19Parser::otherRecordsPassedOver_data()
     QTest::newRow("S6 count") << SRecordWriter::record(6, 1, {});
     QTest::newRow("blank line") << QByteArray();
     QTest::newRow("blanks only") << QByteArray("   \t");
-    QTest::newRow("other text") << QByteArray("; produced by the build");
+    QTest::newRow("end-of-file mark") << QByteArray("\x1A");
 }
 
 void TestS19Parser::otherRecordsPassedOver()
@@ -262,6 +290,75 @@ void TestS19Parser::otherRecordsPassedOver()
     S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8000, first), between, SRecordWriter::record(1, 0x8010, second)})));
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QCOMPARE(readBlocks(parser), Blocks({blockOf(0x8000, first + second)}));
+    QVERIFY(!parser.hasError());
+}
+
+void TestS19Parser::otherToolChains_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QVector<SRecordTools::Run>>("runs");
+    QTest::addColumn<QByteArray>("lastRecord"); // the type the tool ends its file with
+    QTest::addColumn<QString>("refusal"); // empty: every byte read back where the tool put it
+
+    using Runs = QVector<SRecordTools::Run>;
+    const Runs oneRun{{0x8000, pattern(1000, 40)}};
+    QTest::newRow("srec_cat as it comes: header, S1 data, S5 count") << "srec_cat" << QStringList() << oneRun << QByteArray("S5")
+                                                                     << QString();
+    QTest::newRow("srec_cat, S2 with an S8 termination, CR LF")
+        << "srec_cat" << QStringList{"-address-length=3", "-execution-start-address=0x8000", "-crlf"} << oneRun
+        << QByteArray("S8") << QString();
+    QTest::newRow("srec_cat, S3 with an S7 termination")
+        << "srec_cat" << QStringList{"-address-length=4", "-execution-start-address=0x8000"} << oneRun << QByteArray("S7")
+        << QString();
+    QTest::newRow("srec_cat, S3 records of 250 bytes") << "srec_cat" << QStringList{"-address-length=4", "-obs=250"} << oneRun
+                                                       << QByteArray("S5") << QString();
+    QTest::newRow("srec_cat, gaps and the last byte of the flash")
+        << "srec_cat" << QStringList()
+        << Runs{{0x8000, pattern(300, 41)}, {0x20000, pattern(77, 42)}, {0x167FF0, pattern(16, 43)}} << QByteArray("S5")
+        << QString();
+    QTest::newRow("srec_cat, more records than S5 can count: S6")
+        << "srec_cat" << QStringList{"-obs=1"} << Runs{{0x8000, pattern(65537, 44)}} << QByteArray("S6") << QString();
+    // Nothing shows that no record was lost.
+    QTest::newRow("srec_cat, data records only") << "srec_cat" << QStringList{"-data-only"} << oneRun << QByteArray("S1")
+                                                 << "既没有结束记录";
+    QTest::newRow("objcopy as it comes: header, S1 data, S9") << "objcopy" << QStringList() << oneRun << QByteArray("S9")
+                                                              << QString();
+    QTest::newRow("objcopy, S3 records of 250 bytes, S7")
+        << "objcopy" << QStringList{"--srec-forceS3", "--srec-len=250"} << Runs{{0x20000, pattern(5000, 45)}}
+        << QByteArray("S7") << QString();
+}
+
+// Files as other S-record tool chains write them, made by the tools themselves.
+void TestS19Parser::otherToolChains()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, options);
+    QFETCH(QVector<SRecordTools::Run>, runs);
+    QFETCH(QByteArray, lastRecord);
+    QFETCH(QString, refusal);
+
+    QString error;
+    const QByteArray content = tool == "srec_cat" ? SRecordTools::srecCat(runs, options, &error)
+                                                  : SRecordTools::objcopy(runs.first(), options, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(content.trimmed().split('\n').last().startsWith(lastRecord), content.right(80).constData());
+
+    const QString path = writeFirmware("tool.s19", content);
+    if (!refusal.isEmpty()) {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(refusal));
+        QTest::ignoreMessage(QtDebugMsg, S19Failure);
+    }
+    S19Parser parser(path);
+    QCOMPARE(parser.hasError(), !refusal.isEmpty());
+    if (parser.hasError()) {
+        QVERIFY2(parser.errorString().contains(refusal), qPrintable(parser.errorString()));
+        return;
+    }
+    Blocks expected;
+    for (const SRecordTools::Run &run : runs)
+        expected << blockOf(run.address, run.data);
+    QCOMPARE(readBlocks(parser), expected);
     QVERIFY(!parser.hasError());
 }
 
@@ -470,7 +567,7 @@ void TestS19Parser::noEmptyOrEndlessChunks()
     parser.chunkSize = 0;
     QVERIFY(!parser.nextChunk(block, chunk));
 
-    QTest::ignoreMessage(QtDebugMsg, "The chunk size 0 is not positive.");
+    QTest::ignoreMessage(QtDebugMsg, "分块大小 0 不是正数。");
     QVERIFY(!parser.nextBlock(block));
     QVERIFY(parser.hasError());
 }
@@ -490,9 +587,9 @@ void TestS19Parser::fwFile_data()
     QTest::newRow("upper-case block text") << lines(fwLines(text.toUpper(), 16)) << two;
     QTest::newRow("last line without line end") << fwLines(text, 10).join('\n') << two;
     QTest::newRow("pieces end at a NUL byte") << lines(fwLines(text, 12, QByteArray("\0junk", 5))) << two;
-    QByteArrayList withEmptyLine = fwLinePerTextLine(text);
-    withEmptyLine.insert(2, QByteArray());
-    QTest::newRow("third line empty") << lines(withEmptyLine) << Blocks{two[0]};
+    QTest::newRow("empty lines at the very end") << lines(fwLines(text, 16)) + "\n\r\n\n" << two;
+    QTest::newRow("an editor's save: byte-order mark, CR LF") << "\xEF\xBB\xBF" + lines(fwLines(text, 16), "\r\n") << two;
+    QTest::newRow("a DOS tool's end-of-file mark") << lines(fwLines(text, 16), "\r\n") + "\x1A" << two;
     const Blocks adjacent{blockOf(0x8000, pattern(16, 12)), blockOf(0x8010, pattern(16, 13))};
     QTest::newRow("adjacent blocks stay apart") << lines(fwLines(blockText(adjacent), 20)) << adjacent;
     const Blocks withEmpty{blockOf(0x8000, pattern(16, 14)), blockOf(0x8800, {}), blockOf(0x9000, pattern(4, 15))};
@@ -530,78 +627,107 @@ void TestS19Parser::badFileRefused_data()
     const QStringList s19Failure{S19Failure};
     const QStringList fwFailure{FwFailure};
 
-    QTest::newRow("bad checksum") << "fw.s19" << lines({s0, good, withBadChecksum(good), s9}) << s19Failure << "wrong checksum";
+    QTest::newRow("bad checksum") << "fw.s19" << lines({s0, good, withBadChecksum(good), s9}) << s19Failure << "的校验和错误";
     QByteArray nonHex = good;
     nonHex[12] = 'G';
-    QTest::newRow("non-hex character") << "fw.s19" << lines({s0, nonHex, s9}) << s19Failure << "not hexadecimal";
+    QTest::newRow("non-hex character") << "fw.s19" << lines({s0, nonHex, s9}) << s19Failure << "含有非十六进制字符";
     QTest::newRow("blank inside a record") << "fw.s19" << lines({good.left(10) + ' ' + good.mid(10)}) << s19Failure
-                                           << "not hexadecimal";
+                                           << "含有非十六进制字符";
     QTest::newRow("S1 count too small") << "fw.s19" << lines({SRecordWriter::withChecksum(1, QByteArray::fromHex("0280"))})
-                                        << s19Failure << "count too small";
+                                        << s19Failure << "的长度字段小于其地址和校验和所需的字节数";
     QTest::newRow("S3 count too small") << "fw.s19" << lines({SRecordWriter::withChecksum(3, QByteArray::fromHex("04000080"))})
-                                        << s19Failure << "count too small";
+                                        << s19Failure << "的长度字段小于其地址和校验和所需的字节数";
     QTest::newRow("S9 count too small") << "fw.s19" << lines({good, SRecordWriter::withChecksum(9, QByteArray::fromHex("0200"))})
-                                        << s19Failure << "count too small";
+                                        << s19Failure << "的长度字段小于其地址和校验和所需的字节数";
     QTest::newRow("fewer characters than the count") << "fw.s19" << lines({s0, good.left(good.size() - 2), s9})
-                                                     << s19Failure << "as many bytes as its count";
+                                                     << s19Failure << "的字节数与其长度字段不符";
     QTest::newRow("more characters than the count") << "fw.s19" << lines({good + "00"}) << s19Failure
-                                                    << "as many bytes as its count";
+                                                    << "的字节数与其长度字段不符";
     QTest::newRow("odd number of digits") << "fw.s19" << lines({good + "0"}) << s19Failure
-                                          << "as many bytes as its count";
+                                          << "的字节数与其长度字段不符";
     QTest::newRow("type without count") << "fw.s19" << lines({good, "S1"}) << s19Failure
-                                        << "as many bytes as its count";
-    QTest::newRow("bad checksum in S9") << "fw.s19" << lines({good, "S9030000FD"}) << s19Failure << "wrong checksum";
-    QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "without a termination record";
+                                        << "的字节数与其长度字段不符";
+    QTest::newRow("bad checksum in S9") << "fw.s19" << lines({good, "S9030000FD"}) << s19Failure << "的校验和错误";
+    // A line that is not a record may be one whose start is damaged: passed
+    // over, it would leave a hole in the flash.
+    const QByteArray second = SRecordWriter::record(1, 0x8010, pattern(16, 33));
+    const QString notRecord = QStringLiteral("<file> 的第 %1 行不是 S 记录（“%2”）。");
+    QTest::newRow("text between two records") << "fw.s19" << lines({s0, good, "; produced by the build", second, s9})
+                                              << s19Failure << notRecord.arg(3).arg("; produced by the build");
+    QTest::newRow("record start damaged: #S1") << "fw.s19" << lines({s0, "#" + good, s9}) << s19Failure
+                                               << notRecord.arg(2).arg(QString::fromLatin1("#" + good.left(39)) + "...");
+    QTest::newRow("record start damaged: X1") << "fw.s19" << lines({s0, good, "X" + second.mid(1), s9}) << s19Failure
+                                              << notRecord.arg(3).arg(QString::fromLatin1("X" + second.mid(1, 39)) + "...");
+    QTest::newRow("record type not a digit") << "fw.s19" << lines({s0, "SX" + good.mid(2), s9}) << s19Failure
+                                             << notRecord.arg(2).arg(QString::fromLatin1("SX" + good.mid(2, 38)) + "...");
+    QTest::newRow("byte-order mark before a later record")
+        << "fw.s19" << lines({s0, good, "\xEF\xBB\xBF" + second, s9}) << s19Failure
+        << notRecord.arg(3).arg(QStringLiteral("\\xef\\xbb\\xbf") + QString::fromLatin1(second.left(37)) + "...");
+    QTest::newRow("an Intel HEX file") << "fw.s19" << lines({":10800000000102030405060708090A0B0C0D0E0F68", ":00000001FF"})
+                                       << s19Failure << notRecord.arg(1).arg(":10800000000102030405060708090A0B0C0D0E0...");
+    QTest::newRow("lower-case record with a wrong checksum") << "fw.s19" << lines({s0, withBadChecksum(good).toLower(), s9})
+                                                             << s19Failure << "第 2 行的 S1 记录的校验和错误";
+    QTest::newRow("ends with an S5 count that disagrees") << "fw.s19" << lines({s0, good, second, SRecordWriter::record(5, 3, {})})
+                                                          << s19Failure << "第 4 行的 S5 记录计数 3 条数据记录，但它前面有 2 条";
+    QTest::newRow("data after the S5 count, no termination record")
+        << "fw.s19" << lines({s0, good, SRecordWriter::record(5, 1, {}), second}) << s19Failure
+        << "既没有结束记录（S7、S8 或 S9），也不以计数记录（S5 或 S6）结尾";
+    QTest::newRow("empty .s19") << "fw.s19" << QByteArray() << s19Failure << "既没有结束记录（S7、S8 或 S9），也不以计数记录（S5 或 S6）结尾";
     // Cut exactly after a record, the rest would pass as a smaller program.
     QTest::newRow("cut after a whole record") << "fw.s19" << lines({s0, good, SRecordWriter::record(1, 0x8010, pattern(16, 29))})
-                                              << s19Failure << "without a termination record";
+                                              << s19Failure << "既没有结束记录（S7、S8 或 S9），也不以计数记录（S5 或 S6）结尾";
     for (const int end : {7, 8, 9}) {
         QTest::addRow("data after S%d", end) << "fw.s19" << lines({s0, good, SRecordWriter::record(end, 0x8000, {}), good, s9})
-                                             << s19Failure << "follows the termination record";
+                                             << s19Failure << "位于结束记录之后";
     }
     QTest::newRow("two termination records") << "fw.s19" << lines({good, s9, s9}) << s19Failure
-                                             << "follows the termination record";
+                                             << "位于结束记录之后";
     QTest::newRow("S5 counts too few") << "fw.s19" << lines({s0, good, SRecordWriter::record(1, 0x8010, pattern(16, 32)), SRecordWriter::record(5, 1, {}), s9})
-                                       << s19Failure << "counts 1 data records, but 2 come before it";
+                                       << s19Failure << "第 4 行的 S5 记录计数 1 条数据记录，但它前面有 2 条";
     QTest::newRow("S6 counts too many") << "fw.s19" << lines({s0, good, SRecordWriter::record(6, 0x10001, {}), s9})
-                                        << s19Failure << "counts 65537 data records, but 1 come before it";
+                                        << s19Failure << "计数 65537 条数据记录，但它前面有 1 条";
     QTest::newRow("no data records") << "fw.s19" << lines({s0, SRecordWriter::record(5, 0, {}), s9}) << s19Failure
-                                     << "nothing to flash";
+                                     << "中没有要写入闪存的数据";
     QTest::newRow("only records without data") << "fw.s19" << lines({SRecordWriter::record(1, 0x8000, {}), s9}) << s19Failure
-                                               << "nothing to flash";
+                                               << "中没有要写入闪存的数据";
     QTest::newRow("missing .s19") << "missing.s19" << QByteArray()
-                                  << QStringList{"reader.open fail", S19Failure} << "Cannot open the firmware file";
+                                  << QStringList{"reader.open fail", S19Failure} << "无法打开固件文件";
 
     const QByteArray text = blockText({blockOf(0x8000, pattern(32, 18))});
-    QTest::newRow("not Base64") << "fw.fw" << lines({text.toBase64(), "#not base64#"}) << fwFailure << "not Base64";
+    QTest::newRow("not Base64") << "fw.fw" << lines({text.toBase64(), "#not base64#"}) << fwFailure << "不是 Base64 文本";
     QTest::newRow("dangling Base64 character") << "fw.fw" << lines({text.toBase64(), "Q"}) << fwFailure
-                                               << "not Base64";
-    QTest::newRow("empty .fw") << "fw.fw" << QByteArray() << fwFailure << "nothing to flash";
-    QTest::newRow("first line empty") << "fw.fw" << lines({QByteArray(), text.toBase64()}) << fwFailure
-                                      << "nothing to flash";
+                                               << "不是 Base64 文本";
+    QTest::newRow("empty .fw") << "fw.fw" << QByteArray() << fwFailure << "中没有要写入闪存的数据";
+    // The first empty line ended the file: the blocks behind it were never flashed.
+    const QString afterEmpty = QStringLiteral("<file> 的第 %1 行在空行之后；空行只能在文件的末尾。");
+    QTest::newRow("first line empty") << "fw.fw" << lines({QByteArray(), text.toBase64()}) << fwFailure << afterEmpty.arg(2);
+    QByteArrayList withEmptyLine = fwLinePerTextLine(text + blockText({blockOf(0x9000, pattern(8, 34))}));
+    withEmptyLine.insert(2, QByteArray());
+    QTest::newRow("empty line between two blocks") << "fw.fw" << lines(withEmptyLine, "\r\n") << fwFailure
+                                                   << afterEmpty.arg(4);
     QTest::newRow("data line one digit short") << "fw.fw" << lines({text.left(text.size() - 2).toBase64() + "\n"})
-                                               << fwFailure << "does not hold its 32 bytes";
+                                               << fwFailure << "没有以十六进制给出它的 32 个字节";
     QTest::newRow("data line not hexadecimal")
             << "fw.fw" << lines({QByteArray("00008000  00000002\nAB-D\n").toBase64()}) << fwFailure
-            << "does not hold its 2 bytes";
+            << "没有以十六进制给出它的 2 个字节";
     QTest::newRow("header without data line") << "fw.fw" << lines({QByteArray("00008000  00000002\n").toBase64()})
-                                              << fwFailure << "does not hold its 2 bytes";
+                                              << fwFailure << "没有以十六进制给出它的 2 个字节";
     QTest::newRow("malformed header") << "fw.fw" << lines({QByteArray("8000  2\nABCD\n").toBase64()}) << fwFailure
-                                      << "Malformed block header";
+                                      << "中的块头";
     QTest::newRow("only empty blocks") << "fw.fw" << lines({QByteArray("00008000  00000000\n\n").toBase64()})
-                                       << fwFailure << "nothing to flash";
+                                       << fwFailure << "中没有要写入闪存的数据";
     QTest::newRow("missing .fw") << "missing.fw" << QByteArray() << QStringList{"reader.open fail", FwFailure}
-                                 << "Cannot open the firmware file";
+                                 << "无法打开固件文件";
 
     QTest::newRow("upper-case S19 ending") << "fw.S19" << lines({good}) << QStringList{OtherFailure}
-                                           << "neither an .s19 nor an .fw";
+                                           << "既不是 .s19 文件，也不是 .fw 文件";
     QTest::newRow("other ending") << "fw.hex" << lines({good}) << QStringList{OtherFailure}
-                                  << "neither an .s19 nor an .fw";
+                                  << "既不是 .s19 文件，也不是 .fw 文件";
 
     // Bytes the erased application flash cannot take, in either format: the
     // reason names the first of them.
-    const QString outside = "Data at 0x%1 in <file> lie outside the application flash (0x00008000 to 0x00167FFF).";
-    const QString twice = "Data at 0x%1 in <file> are given a second time; flash cannot take a byte twice.";
+    const QString outside = "<file> 中地址 0x%1 处的数据超出应用程序闪存（0x00008000 至 0x00167FFF）。";
+    const QString twice = "<file> 中地址 0x%1 处的数据是第二次给出；闪存的同一字节不能写入两次。";
     const struct
     {
         const char *name;
@@ -669,6 +795,8 @@ void TestS19Parser::refusedLineQuotedShort_data()
     QTest::newRow("a megabyte line") << QByteArray(1 << 20, 'A') << QString(40, QLatin1Char('A')) + "...";
     QTest::newRow("control characters escaped") << QByteArray("\x01\x1b[2J\tend\x7f\x85")
                                                 << QStringLiteral("\\x01\\x1b[2J\\x09end\\x7f\\x85");
+    QTest::newRow("bytes beyond ASCII escaped") << QByteArray("\xEF\xBB\xBF\xE5\x9B\xBA\xA0")
+                                                << QStringLiteral("\\xef\\xbb\\xbf\\xe5\\x9b\\xba\\xa0");
     QTest::newRow("cut before escaping") << QByteArray(39, 'B') + "\x01\x02"
                                          << QString(39, QLatin1Char('B')) + "\\x01...";
     QTest::newRow("forty characters, not cut") << QByteArray(40, 'C') << QString(40, QLatin1Char('C'));
@@ -681,11 +809,11 @@ void TestS19Parser::refusedLineQuotedShort()
     QFETCH(QString, quoted);
 
     const QString path = writeFirmware("fw.fw", lines({(line + "\n00008000  00000001\nAA\n").toBase64()}));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Malformed block header"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("中的块头"));
     QTest::ignoreMessage(QtDebugMsg, FwFailure);
     S19Parser parser(path);
     QVERIFY(parser.hasError());
-    QCOMPARE(parser.errorString(), QStringLiteral("Malformed block header \"%1\" in %2.").arg(quoted, path));
+    QCOMPARE(parser.errorString(), QStringLiteral("%2 中的块头“%1”格式错误。").arg(quoted, path));
 }
 
 void TestS19Parser::refusalKeepsGoodWorkFile()
@@ -697,7 +825,7 @@ void TestS19Parser::refusalKeepsGoodWorkFile()
     QVERIFY(!goodText.isEmpty());
 
     // The refusal comes after whole blocks have been converted.
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("wrong checksum"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("的校验和错误"));
     QTest::ignoreMessage(QtDebugMsg, S19Failure);
     S19Parser refused(writeFirmware("bad.s19", s19File({SRecordWriter::record(1, 0x9000, pattern(16, 20)), SRecordWriter::record(1, 0xB000, pattern(16, 21)),
                                                        withBadChecksum(SRecordWriter::record(1, 0xB010, pattern(16, 22)))})));
@@ -721,7 +849,7 @@ void TestS19Parser::cutWorkFileKeepsGoodOne()
     const QString big = writeFirmware("big.s19", s19File(SRecordWriter::records(2, 0x10000, pattern(8192, 25), 64)));
     const LimitedSaveResult cut = runLimitedSave(4096, {QStringLiteral("workfile"), m_dir->path(), big});
     QCOMPARE(cut.exitCode, int(LimitedSave::Refused));
-    QVERIFY2(cut.output.contains(QStringLiteral("Cannot write the work file"))
+    QVERIFY2(cut.output.contains(QStringLiteral("无法写入工作文件"))
                  && cut.output.contains(QStringLiteral("File too large")),
              qPrintable(cut.output));
     QCOMPARE(readFile(workPath()), goodText);
@@ -748,7 +876,7 @@ void TestS19Parser::workFileNotWritable()
     else
         QVERIFY(!writeFirmware(obstacle, "not a folder").isEmpty());
 
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot write the work file "
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^无法写入工作文件 "
                                                         + QRegularExpression::escape(workPath())));
     QTest::ignoreMessage(QtDebugMsg, S19Failure);
     S19Parser parser(writeFirmware("fw.s19", s19File({SRecordWriter::record(1, 0x8000, pattern(16, 23))})));
@@ -772,18 +900,18 @@ void TestS19Parser::workFileBlocks_data()
             << QByteArray("00008000  00000000\r\n\r\n00009000  00000002\r\n" + hex + "\r\n")
             << Blocks{blockOf(0x9000, data)} << QString();
     QTest::newRow("data line one digit short") << QByteArray("00008000  00000002\r\n" + hex.left(3) + "\r\n")
-                                               << Blocks() << "does not hold its 2 bytes";
+                                               << Blocks() << "没有以十六进制给出它的 2 个字节";
     QTest::newRow("pair that is not hexadecimal") << QByteArray("00008000  00000002\r\nAB?G\r\n") << Blocks()
-                                                  << "does not hold its 2 bytes";
+                                                  << "没有以十六进制给出它的 2 个字节";
     QTest::newRow("length of 196,609") << QByteArray("00008000  00030001\r\n" + QByteArray(0x60002, 'A') + "\r\n")
-                                       << Blocks() << "longer than 196608 bytes";
+                                       << Blocks() << "超过 196608 个字节";
     QTest::newRow("one blank in the header") << QByteArray("00008000 00000002\r\n" + hex + "\r\n") << Blocks()
-                                             << "Malformed block header";
+                                             << "中的块头";
     QTest::newRow("header without data line") << QByteArray("00008000  00000002\r\n") << Blocks()
-                                              << "does not hold its 2 bytes";
+                                              << "没有以十六进制给出它的 2 个字节";
     QTest::newRow("malformed after a good block")
             << QByteArray("00008000  00000002\r\n" + hex + "\r\n0000900G  00000001\r\nA5\r\n")
-            << Blocks{blockOf(0x8000, data)} << "Malformed block header";
+            << Blocks{blockOf(0x8000, data)} << "中的块头";
 }
 
 void TestS19Parser::workFileBlocks()
@@ -818,7 +946,7 @@ void TestS19Parser::missingWorkFileIsError()
     QVERIFY2(!parser.hasError(), qPrintable(parser.errorString()));
     QVERIFY(QFile::remove(workPath()));
 
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Cannot read the work file "
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^无法读取工作文件 "
                                                         + QRegularExpression::escape(workPath())));
     S19Block block;
     QVERIFY(!parser.nextBlock(block));

@@ -42,7 +42,9 @@ QString writeBytes(const QString &target, int count, int writes)
 QString saveParamSet(const QString &target)
 {
     EcuVariables variables;
-    return ParamSetFiles(variables).saveParamSet(target) ? QString() : QStringLiteral("the set was not saved");
+    QString error;
+    ParamSetFiles(variables).saveParamSet(target, &error);
+    return error;
 }
 
 QString saveRecording(const QString &target, int samples)
@@ -90,6 +92,7 @@ int main(int argc, char **argv)
     }
     if (error.isEmpty())
         return LimitedSave::Saved;
-    std::fprintf(stderr, "%s\n", qPrintable(error));
+    // The reasons are the program's own texts, in Chinese, whatever the locale.
+    std::fprintf(stderr, "%s\n", qUtf8Printable(error));
     return LimitedSave::Refused;
 }

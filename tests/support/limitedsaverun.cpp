@@ -25,7 +25,7 @@ LimitedSaveResult runLimitedSave(qint64 limit, const QStringList &arguments)
         result.output = child.errorString();
         return result;
     }
-    result.output = QString::fromLocal8Bit(child.readAllStandardError());
+    result.output = QString::fromUtf8(child.readAllStandardError());
     if (child.exitStatus() == QProcess::NormalExit)
         result.exitCode = child.exitCode();
     return result;

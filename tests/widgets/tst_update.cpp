@@ -383,8 +383,7 @@ void TestUpdate::downloadWarningIsABox_data()
     // As a file made from a raw binary without an offset: refused before the ECU hears a word.
     QTest::newRow("from the firmware reader")
         << false << 0x0000
-        << "固件文件无法使用，未进行下载：Data at 0x00000000 in <file> lie outside the application flash "
-           "(0x00008000 to 0x00167FFF)."
+        << "固件文件无法使用，未进行下载：<file> 中地址 0x00000000 处的数据超出应用程序闪存（0x00008000 至 0x00167FFF）。"
         << false;
 }
 

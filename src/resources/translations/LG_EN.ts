@@ -1857,22 +1857,6 @@ Correction [%]: %2</translation>
         <translation>Set files (*.set)</translation>
     </message>
     <message>
-        <source>示波器记录没有保存：%1</source>
-        <translation>The scope recording was not saved: %1</translation>
-    </message>
-    <message>
-        <source>示波器记录没有加载：%1</source>
-        <translation>The scope recording was not loaded: %1</translation>
-    </message>
-    <message>
-        <source>参数设定没有保存：%1</source>
-        <translation>The set was not saved: %1</translation>
-    </message>
-    <message>
-        <source>参数设定没有载入：%1</source>
-        <translation>The set was not loaded: %1</translation>
-    </message>
-    <message>
         <source>确定恢复出厂设定吗？</source>
         <translation>Restore the factory set?</translation>
     </message>
@@ -1909,6 +1893,34 @@ Correction [%]: %2</translation>
     <message>
         <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
         <translation>The connection was lost: the set was not loaded completely. Load the set again once the connection is back.</translation>
+    </message>
+    <message>
+        <source>示波器记录没有保存：%1
+%2</source>
+        <translation>The scope recording was not saved: %1
+%2</translation>
+    </message>
+    <message>
+        <source>示波器记录没有加载：%1
+%2</source>
+        <translation>The scope recording was not loaded: %1
+%2</translation>
+    </message>
+    <message>
+        <source>参数设定没有保存：%1
+%2</source>
+        <translation>The set was not saved: %1
+%2</translation>
+    </message>
+    <message>
+        <source>参数设定没有载入：%1
+%2</source>
+        <translation>The set was not loaded: %1
+%2</translation>
+    </message>
+    <message>
+        <source>参数设定已载入，但有 %1 行格式不对，没有载入：%2</source>
+        <translation>The set was loaded except for %1 line(s) in the wrong form: %2</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1982,44 @@ Correction [%]: %2</translation>
     </message>
 </context>
 <context>
+    <name>ParamSetCodec</name>
+    <message>
+        <source>Base64 文本在填充符“=”之后还有字符。</source>
+        <translation>The Base64 text goes on after its padding &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>Base64 文本有 %1 个填充符“=”，最多只能有 2 个。</source>
+        <translation>The Base64 text has %1 padding characters &quot;=&quot;; at most 2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Base64 文本的长度 %1 不是 4 的倍数（文件可能不完整）。</source>
+        <translation>The length %1 of the Base64 text is not a multiple of 4 (the file may be cut short).</translation>
+    </message>
+    <message>
+        <source>最后一行没有行尾（文件可能不完整）。</source>
+        <translation>The last line has no line end (the file may be cut short).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetFiles</name>
+    <message>
+        <source>文件中没有参数设定。</source>
+        <translation>The file holds no set.</translation>
+    </message>
+    <message>
+        <source>文件中没有 %1 的值。</source>
+        <translation>The file holds no value for %1.</translation>
+    </message>
+    <message>
+        <source>文件中没有可以载入的参数，有 %1 行格式不对。</source>
+        <translation>The file holds no setting that can be loaded; %1 line(s) are in the wrong form.</translation>
+    </message>
+    <message>
+        <source>文件中没有可以载入的参数。</source>
+        <translation>The file holds no setting that can be loaded.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>数据加载中</source>
@@ -1987,100 +2037,115 @@ Correction [%]: %2</translation>
 <context>
     <name>S19Parser</name>
     <message>
-        <source>%1 is neither an .s19 nor an .fw file.</source>
+        <source>%1 既不是 .s19 文件，也不是 .fw 文件。</source>
         <translation>%1 is neither an .s19 nor an .fw file.</translation>
     </message>
     <message>
-        <source>Cannot write the work file %1: %2</source>
+        <source>无法写入工作文件 %1：%2</source>
         <translation>Cannot write the work file %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware file %1: %2</source>
+        <source>无法打开固件文件 %1：%2</source>
         <translation>Cannot open the firmware file %1: %2</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be created</source>
+        <source>无法创建文件夹 %1</source>
         <translation>the folder %1 cannot be created</translation>
     </message>
     <message>
-        <source>%1 holds nothing to flash.</source>
+        <source>%1 中没有要写入闪存的数据。</source>
         <translation>%1 holds nothing to flash.</translation>
     </message>
     <message>
-        <source>Record %1 (line %2) of %3</source>
-        <translation>Record %1 (line %2) of %3</translation>
-    </message>
-    <message>
-        <source>%1 holds characters that are not hexadecimal.</source>
-        <translation>%1 holds characters that are not hexadecimal.</translation>
-    </message>
-    <message>
-        <source>%1 does not hold as many bytes as its count says.</source>
-        <translation>%1 does not hold as many bytes as its count says.</translation>
-    </message>
-    <message>
-        <source>%1 has a count too small for its address and checksum.</source>
-        <translation>%1 has a count too small for its address and checksum.</translation>
-    </message>
-    <message>
-        <source>%1 has a wrong checksum.</source>
-        <translation>%1 has a wrong checksum.</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware file %1: %2</source>
-        <translation>Cannot read the firmware file %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary file: %1</source>
-        <translation>Cannot create a temporary file: %1</translation>
-    </message>
-    <message>
-        <source>Line %1 of %2 is not Base64.</source>
-        <translation>Line %1 of %2 is not Base64.</translation>
-    </message>
-    <message>
-        <source>Cannot read back the temporary file: %1</source>
-        <translation>Cannot read back the temporary file: %1</translation>
-    </message>
-    <message>
-        <source>Malformed block header &quot;%1&quot; in %2.</source>
-        <translation>Malformed block header &quot;%1&quot; in %2.</translation>
-    </message>
-    <message>
-        <source>The data line of block &quot;%1&quot; in %2 does not hold its %3 bytes in hexadecimal.</source>
-        <translation>The data line of block &quot;%1&quot; in %2 does not hold its %3 bytes in hexadecimal.</translation>
-    </message>
-    <message>
-        <source>The chunk size %1 is not positive.</source>
-        <translation>The chunk size %1 is not positive.</translation>
-    </message>
-    <message>
-        <source>Cannot read the work file %1: %2</source>
-        <translation>Cannot read the work file %1: %2</translation>
-    </message>
-    <message>
-        <source>Block &quot;%1&quot; in %2 is longer than %3 bytes.</source>
-        <translation>Block &quot;%1&quot; in %2 is longer than %3 bytes.</translation>
-    </message>
-    <message>
-        <source>%1 follows the termination record.</source>
-        <translation>%1 follows the termination record.</translation>
-    </message>
-    <message>
-        <source>%1 counts %2 data records, but %3 come before it.</source>
-        <translation>%1 counts %2 data records, but %3 come before it.</translation>
-    </message>
-    <message>
-        <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
-        <translation>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</translation>
-    </message>
-    <message>
-        <source>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</source>
+        <source>%2 中地址 0x%1 处的数据是第二次给出；闪存的同一字节不能写入两次。</source>
         <translation>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</translation>
     </message>
     <message>
-        <source>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</source>
+        <source>%2 中地址 0x%1 处的数据超出应用程序闪存（0x%3 至 0x%4）。</source>
         <translation>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</translation>
+    </message>
+    <message>
+        <source>%2 的第 %1 行不是 S 记录（“%3”）。</source>
+        <translation>Line %1 of %2 is not an S-record (&quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>%3 第 %2 行的 %1 记录</source>
+        <translation>Record %1 (line %2) of %3</translation>
+    </message>
+    <message>
+        <source>%1含有非十六进制字符。</source>
+        <translation>%1 holds characters that are not hexadecimal.</translation>
+    </message>
+    <message>
+        <source>%1的字节数与其长度字段不符。</source>
+        <translation>%1 does not hold as many bytes as its count says.</translation>
+    </message>
+    <message>
+        <source>%1的长度字段小于其地址和校验和所需的字节数。</source>
+        <translation>%1 has a count too small for its address and checksum.</translation>
+    </message>
+    <message>
+        <source>%1的校验和错误。</source>
+        <translation>%1 has a wrong checksum.</translation>
+    </message>
+    <message>
+        <source>%1位于结束记录之后。</source>
+        <translation>%1 follows the termination record.</translation>
+    </message>
+    <message>
+        <source>%1计数 %2 条数据记录，但它前面有 %3 条。</source>
+        <translation>%1 counts %2 data records, but %3 come before it.</translation>
+    </message>
+    <message>
+        <source>无法读取固件文件 %1：%2</source>
+        <translation>Cannot read the firmware file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 既没有结束记录（S7、S8 或 S9），也不以计数记录（S5 或 S6）结尾，文件可能不完整。</source>
+        <translation>%1 has no termination record (S7, S8 or S9) and does not end with a count record (S5 or S6); it may be cut short.</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件：%1</source>
+        <translation>Cannot create a temporary file: %1</translation>
+    </message>
+    <message>
+        <source>%2 的第 %1 行在空行之后；空行只能在文件的末尾。</source>
+        <translation>Line %1 of %2 follows an empty line; empty lines may stand only at the end of the file.</translation>
+    </message>
+    <message>
+        <source>%2 的第 %1 行不是 Base64 文本。</source>
+        <translation>Line %1 of %2 is not Base64.</translation>
+    </message>
+    <message>
+        <source>无法读回临时文件：%1</source>
+        <translation>Cannot read back the temporary file: %1</translation>
+    </message>
+    <message>
+        <source>%2 中的块头“%1”格式错误。</source>
+        <translation>Malformed block header &quot;%1&quot; in %2.</translation>
+    </message>
+    <message>
+        <source>%2 中块“%1”的数据行没有以十六进制给出它的 %3 个字节。</source>
+        <translation>The data line of block &quot;%1&quot; in %2 does not hold its %3 bytes in hexadecimal.</translation>
+    </message>
+    <message>
+        <source>分块大小 %1 不是正数。</source>
+        <translation>The chunk size %1 is not positive.</translation>
+    </message>
+    <message>
+        <source>无法读取工作文件 %1：%2</source>
+        <translation>Cannot read the work file %1: %2</translation>
+    </message>
+    <message>
+        <source>%2 中的块“%1”超过 %3 个字节。</source>
+        <translation>Block &quot;%1&quot; in %2 is longer than %3 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeRecordFile</name>
+    <message>
+        <source>文件中没有“变量名:采样值”形式的记录行。</source>
+        <translation>The file holds no recording line of the form name:samples.</translation>
     </message>
 </context>
 <context>

@@ -1857,22 +1857,6 @@
         <translation>Файлы настроек (*.set)</translation>
     </message>
     <message>
-        <source>示波器记录没有保存：%1</source>
-        <translation>Запись осциллографа не сохранена: %1</translation>
-    </message>
-    <message>
-        <source>示波器记录没有加载：%1</source>
-        <translation>Запись осциллографа не загружена: %1</translation>
-    </message>
-    <message>
-        <source>参数设定没有保存：%1</source>
-        <translation>Настройки не сохранены: %1</translation>
-    </message>
-    <message>
-        <source>参数设定没有载入：%1</source>
-        <translation>Настройки не загружены: %1</translation>
-    </message>
-    <message>
         <source>确定恢复出厂设定吗？</source>
         <translation>Восстановить заводские настройки?</translation>
     </message>
@@ -1909,6 +1893,34 @@
     <message>
         <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
         <translation>Связь прервана: настройки загружены не полностью. Загрузите настройки снова, когда связь восстановится.</translation>
+    </message>
+    <message>
+        <source>示波器记录没有保存：%1
+%2</source>
+        <translation>Запись осциллографа не сохранена: %1
+%2</translation>
+    </message>
+    <message>
+        <source>示波器记录没有加载：%1
+%2</source>
+        <translation>Запись осциллографа не загружена: %1
+%2</translation>
+    </message>
+    <message>
+        <source>参数设定没有保存：%1
+%2</source>
+        <translation>Настройки не сохранены: %1
+%2</translation>
+    </message>
+    <message>
+        <source>参数设定没有载入：%1
+%2</source>
+        <translation>Настройки не загружены: %1
+%2</translation>
+    </message>
+    <message>
+        <source>参数设定已载入，但有 %1 行格式不对，没有载入：%2</source>
+        <translation>Настройки загружены, кроме строк неверного формата (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +1982,44 @@
     </message>
 </context>
 <context>
+    <name>ParamSetCodec</name>
+    <message>
+        <source>Base64 文本在填充符“=”之后还有字符。</source>
+        <translation>Текст Base64 продолжается после заполнителя «=».</translation>
+    </message>
+    <message>
+        <source>Base64 文本有 %1 个填充符“=”，最多只能有 2 个。</source>
+        <translation>В тексте Base64 заполнителей «=»: %1, допускается не более 2.</translation>
+    </message>
+    <message>
+        <source>Base64 文本的长度 %1 不是 4 的倍数（文件可能不完整）。</source>
+        <translation>Длина текста Base64 (%1) не кратна 4 (возможно, файл обрезан).</translation>
+    </message>
+    <message>
+        <source>最后一行没有行尾（文件可能不完整）。</source>
+        <translation>У последней строки нет конца строки (возможно, файл обрезан).</translation>
+    </message>
+</context>
+<context>
+    <name>ParamSetFiles</name>
+    <message>
+        <source>文件中没有参数设定。</source>
+        <translation>Файл не содержит настроек.</translation>
+    </message>
+    <message>
+        <source>文件中没有 %1 的值。</source>
+        <translation>Файл не содержит значения %1.</translation>
+    </message>
+    <message>
+        <source>文件中没有可以载入的参数，有 %1 行格式不对。</source>
+        <translation>Файл не содержит настроек, которые можно загрузить; строк неверного формата: %1.</translation>
+    </message>
+    <message>
+        <source>文件中没有可以载入的参数。</source>
+        <translation>Файл не содержит настроек, которые можно загрузить.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>数据加载中</source>
@@ -1987,100 +2037,115 @@
 <context>
     <name>S19Parser</name>
     <message>
-        <source>%1 is neither an .s19 nor an .fw file.</source>
+        <source>%1 既不是 .s19 文件，也不是 .fw 文件。</source>
         <translation>%1 - не файл .s19 и не файл .fw.</translation>
     </message>
     <message>
-        <source>Cannot write the work file %1: %2</source>
+        <source>无法写入工作文件 %1：%2</source>
         <translation>Не удаётся записать рабочий файл %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware file %1: %2</source>
+        <source>无法打开固件文件 %1：%2</source>
         <translation>Не удаётся открыть файл прошивки %1: %2</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be created</source>
+        <source>无法创建文件夹 %1</source>
         <translation>не удаётся создать папку %1</translation>
     </message>
     <message>
-        <source>%1 holds nothing to flash.</source>
+        <source>%1 中没有要写入闪存的数据。</source>
         <translation>В %1 нет данных для записи.</translation>
     </message>
     <message>
-        <source>Record %1 (line %2) of %3</source>
-        <translation>Запись %1 (строка %2) файла %3</translation>
-    </message>
-    <message>
-        <source>%1 holds characters that are not hexadecimal.</source>
-        <translation>%1 содержит не шестнадцатеричные символы.</translation>
-    </message>
-    <message>
-        <source>%1 does not hold as many bytes as its count says.</source>
-        <translation>%1 содержит не столько байтов, сколько указано в счётчике.</translation>
-    </message>
-    <message>
-        <source>%1 has a count too small for its address and checksum.</source>
-        <translation>%1: счётчик слишком мал для адреса и контрольной суммы.</translation>
-    </message>
-    <message>
-        <source>%1 has a wrong checksum.</source>
-        <translation>%1: неверная контрольная сумма.</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware file %1: %2</source>
-        <translation>Не удаётся прочитать файл прошивки %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary file: %1</source>
-        <translation>Не удаётся создать временный файл: %1</translation>
-    </message>
-    <message>
-        <source>Line %1 of %2 is not Base64.</source>
-        <translation>Строка %1 файла %2 не в кодировке Base64.</translation>
-    </message>
-    <message>
-        <source>Cannot read back the temporary file: %1</source>
-        <translation>Не удаётся прочитать временный файл: %1</translation>
-    </message>
-    <message>
-        <source>Malformed block header &quot;%1&quot; in %2.</source>
-        <translation>Неверный заголовок блока &quot;%1&quot; в %2.</translation>
-    </message>
-    <message>
-        <source>The data line of block &quot;%1&quot; in %2 does not hold its %3 bytes in hexadecimal.</source>
-        <translation>Строка данных блока &quot;%1&quot; в %2 не содержит его %3 байтов в шестнадцатеричном виде.</translation>
-    </message>
-    <message>
-        <source>The chunk size %1 is not positive.</source>
-        <translation>Размер порции %1 не положителен.</translation>
-    </message>
-    <message>
-        <source>Cannot read the work file %1: %2</source>
-        <translation>Не удаётся прочитать рабочий файл %1: %2</translation>
-    </message>
-    <message>
-        <source>Block &quot;%1&quot; in %2 is longer than %3 bytes.</source>
-        <translation>Блок &quot;%1&quot; в %2 длиннее %3 байтов.</translation>
-    </message>
-    <message>
-        <source>%1 follows the termination record.</source>
-        <translation>%1 стоит после завершающей записи.</translation>
-    </message>
-    <message>
-        <source>%1 counts %2 data records, but %3 come before it.</source>
-        <translation>%1 указывает %2 записей данных, но перед ней их %3.</translation>
-    </message>
-    <message>
-        <source>%1 ends without a termination record (S7, S8 or S9); it may be cut short.</source>
-        <translation>%1 заканчивается без завершающей записи (S7, S8 или S9); возможно, файл обрезан.</translation>
-    </message>
-    <message>
-        <source>Data at 0x%1 in %2 are given a second time; flash cannot take a byte twice.</source>
+        <source>%2 中地址 0x%1 处的数据是第二次给出；闪存的同一字节不能写入两次。</source>
         <translation>Данные по адресу 0x%1 в %2 заданы повторно; флеш-память не может принять байт дважды.</translation>
     </message>
     <message>
-        <source>Data at 0x%1 in %2 lie outside the application flash (0x%3 to 0x%4).</source>
+        <source>%2 中地址 0x%1 处的数据超出应用程序闪存（0x%3 至 0x%4）。</source>
         <translation>Данные по адресу 0x%1 в %2 лежат вне флеш-памяти приложения (от 0x%3 до 0x%4).</translation>
+    </message>
+    <message>
+        <source>%2 的第 %1 行不是 S 记录（“%3”）。</source>
+        <translation>Строка %1 файла %2 не является S-записью («%3»).</translation>
+    </message>
+    <message>
+        <source>%3 第 %2 行的 %1 记录</source>
+        <translation>Запись %1 (строка %2) файла %3</translation>
+    </message>
+    <message>
+        <source>%1含有非十六进制字符。</source>
+        <translation>%1 содержит не шестнадцатеричные символы.</translation>
+    </message>
+    <message>
+        <source>%1的字节数与其长度字段不符。</source>
+        <translation>%1 содержит не столько байтов, сколько указано в счётчике.</translation>
+    </message>
+    <message>
+        <source>%1的长度字段小于其地址和校验和所需的字节数。</source>
+        <translation>%1: счётчик слишком мал для адреса и контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>%1的校验和错误。</source>
+        <translation>%1: неверная контрольная сумма.</translation>
+    </message>
+    <message>
+        <source>%1位于结束记录之后。</source>
+        <translation>%1 стоит после завершающей записи.</translation>
+    </message>
+    <message>
+        <source>%1计数 %2 条数据记录，但它前面有 %3 条。</source>
+        <translation>%1 указывает %2 записей данных, но перед ней их %3.</translation>
+    </message>
+    <message>
+        <source>无法读取固件文件 %1：%2</source>
+        <translation>Не удаётся прочитать файл прошивки %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 既没有结束记录（S7、S8 或 S9），也不以计数记录（S5 或 S6）结尾，文件可能不完整。</source>
+        <translation>У %1 нет завершающей записи (S7, S8 или S9), и он не заканчивается записью счётчика (S5 или S6); возможно, файл обрезан.</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件：%1</source>
+        <translation>Не удаётся создать временный файл: %1</translation>
+    </message>
+    <message>
+        <source>%2 的第 %1 行在空行之后；空行只能在文件的末尾。</source>
+        <translation>Строка %1 файла %2 идёт после пустой строки; пустые строки допустимы только в конце файла.</translation>
+    </message>
+    <message>
+        <source>%2 的第 %1 行不是 Base64 文本。</source>
+        <translation>Строка %1 файла %2 не в кодировке Base64.</translation>
+    </message>
+    <message>
+        <source>无法读回临时文件：%1</source>
+        <translation>Не удаётся прочитать временный файл: %1</translation>
+    </message>
+    <message>
+        <source>%2 中的块头“%1”格式错误。</source>
+        <translation>Неверный заголовок блока &quot;%1&quot; в %2.</translation>
+    </message>
+    <message>
+        <source>%2 中块“%1”的数据行没有以十六进制给出它的 %3 个字节。</source>
+        <translation>Строка данных блока &quot;%1&quot; в %2 не содержит его %3 байтов в шестнадцатеричном виде.</translation>
+    </message>
+    <message>
+        <source>分块大小 %1 不是正数。</source>
+        <translation>Размер порции %1 не положителен.</translation>
+    </message>
+    <message>
+        <source>无法读取工作文件 %1：%2</source>
+        <translation>Не удаётся прочитать рабочий файл %1: %2</translation>
+    </message>
+    <message>
+        <source>%2 中的块“%1”超过 %3 个字节。</source>
+        <translation>Блок &quot;%1&quot; в %2 длиннее %3 байтов.</translation>
+    </message>
+</context>
+<context>
+    <name>ScopeRecordFile</name>
+    <message>
+        <source>文件中没有“变量名:采样值”形式的记录行。</source>
+        <translation>Файл не содержит строк записи вида имя:значения.</translation>
     </message>
 </context>
 <context>
