@@ -17,8 +17,7 @@ struct ParamSetLoad
     int skipped = 0; // lines passed over because they are not name:value:...
 
     bool loaded() const { return error.isEmpty(); }
-    // Callers that need to know no more than whether anything was loaded test the load itself.
-    operator bool() const { return loaded(); }
+    explicit operator bool() const { return loaded(); }
 };
 
 // Parameter-set files: saving the variables of the parameter list from the memory

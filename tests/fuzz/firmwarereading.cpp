@@ -4,14 +4,11 @@
 
 namespace {
 
-// A byte-order mark before the text and an end-of-file mark after it come from
-// editors and Windows tools; they are no part of the records.
-QByteArray withoutEditorMarks(QByteArray file)
+// A byte-order mark before the text comes from a Windows editor; it is no part of the records.
+QByteArray withoutByteOrderMark(QByteArray file)
 {
     if (file.startsWith("\xEF\xBB\xBF"))
         file.remove(0, 3);
-    if (file.endsWith('\x1A'))
-        file.chop(1);
     return file;
 }
 
@@ -80,9 +77,13 @@ void FirmwareImage::add(quint64 address, const QByteArray &bytes)
 std::optional<FirmwareImage> FirmwareReading::s19(const QByteArray &file)
 {
     FirmwareImage image;
-    for (const QByteArray &line : linesOf(withoutEditorMarks(file))) {
-        const QByteArray record = line.trimmed();
-        if (record.size() < 2 || record.at(0) != 'S' || record.at(1) < '1' || record.at(1) > '3')
+    for (const QByteArray &line : linesOf(withoutByteOrderMark(file))) {
+        // End-of-file marks that fill a DOS tool's last sector may end any line.
+        QByteArray record = line.trimmed();
+        while (record.endsWith('\x1A'))
+            record = record.chopped(1).trimmed();
+        // Upper case as the format writes it, lower case as some tools do.
+        if (record.size() < 2 || QChar::toUpper(uint(uchar(record.at(0)))) != 'S' || record.at(1) < '1' || record.at(1) > '3')
             continue;
         // S1, S2 and S3 give their address in 2, 3 and 4 bytes.
         const int addressBytes = record.at(1) - '0' + 1;

@@ -1,8 +1,10 @@
-// A .set file through the codec and the loader, without a link: a refusal has
-// a reason and changes nothing; whatever a load leaves in the mirror is saved
-// and reloads unchanged.
+// A .set file through the codec and the loader, without a link: a file is loaded
+// exactly when it decodes and some line of it is one a set holds; a refusal has a
+// reason and changes nothing; whatever a load leaves in the mirror is saved and
+// reloads unchanged.
 #include "ecuvariables.h"
 #include "fuzzcheck.h"
+#include "namelists.h"
 #include "paramsetcodec.h"
 #include "paramsetfiles.h"
 
@@ -27,6 +29,18 @@ QByteArray decoded(const QString &path)
     QString error;
     FUZZ_CHECK(ParamSetCodec::decode(readAll(path), &text, &error));
     return text;
+}
+
+// Whether a line of the text names a variable of the parameter list with values a
+// set can give it: what a load can use.
+bool holdsASetting(const QByteArray &text, const EcuVariables &variables)
+{
+    QStringList badLines;
+    for (const ParamLine &line : ParamSetCodec::parseText(text, &badLines)) {
+        if (variables.varTable().contains(line.name) && NameLists::paramNames().contains(line.name))
+            return true;
+    }
+    return false;
 }
 
 // A saved set, as its text.
@@ -66,8 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     file.close();
     EcuVariables loaded = fresh;
-    const bool accepted = ParamSetFiles(loaded).loadParamSet(input);
-    FUZZ_CHECK(accepted == (decodes && !text.isEmpty()));
+    const ParamSetLoad load = ParamSetFiles(loaded).loadParamSet(input);
+    const bool accepted = load.loaded();
+    FUZZ_CHECK(accepted == (decodes && holdsASetting(text, fresh)));
+    FUZZ_CHECK(accepted || !load.error.isEmpty());
     if (!accepted) {
         FUZZ_CHECK(loaded.ecuMemMirror() == fresh.ecuMemMirror());
         return 0;
@@ -76,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString saved = dir.filePath(QStringLiteral("saved.set"));
     const QByteArray first = savedText(loaded, saved);
     EcuVariables reloaded = fresh;
-    FUZZ_CHECK(ParamSetFiles(reloaded).loadParamSet(saved));
+    FUZZ_CHECK(ParamSetFiles(reloaded).loadParamSet(saved).loaded());
     FUZZ_CHECK(savedText(reloaded, dir.filePath(QStringLiteral("resaved.set"))) == first);
     return 0;
 }

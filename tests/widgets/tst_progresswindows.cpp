@@ -105,12 +105,13 @@ void TestProgressWindows::showsBatchProgress()
         QCOMPARE(ccp.cmdQueue().size(), batch);
     } else {
         ccp.setProgressStartPos();
+        // Reads of different bytes: a read that already waits is not queued again.
         for (int i = 0; i < batch; ++i)
-            QVERIFY(ccp.sendShortUploadCmd(addr, 1));
+            QVERIFY(ccp.sendShortUploadCmd(addr + quint32(i), 1));
         ccp.setProgressEndPos();
     }
     for (int i = 0; i < after; ++i)
-        QVERIFY(ccp.sendShortUploadCmd(addr, 1));
+        QVERIFY(ccp.sendShortUploadCmd(addr + quint32(batch + i), 1));
     for (int i = 0; i < through; ++i) {
         ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
         ccp.sendCmdListData();
