@@ -1,8 +1,10 @@
-# gavro_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# gavro_add_test(<name> SOURCES <files...> LIBS <targets...> [SCREENS <WxH...>])
 # One QtTest executable, registered with ctest and run on the offscreen platform.
+# With SCREENS it is registered once per screen size instead, as <name>_<WxH>
+# with GAVRO_TEST_SCREEN=<WxH>: a test that brings up its own X screen of that size.
 # It is compiled with the precompiled header GAVRO_TEST_PCH names, if any.
 function(gavro_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
   # A test declares its classes in its sources, each of which includes its own .moc:
@@ -24,8 +26,17 @@ function(gavro_add_test name)
     gavro_use_pch(${name} ${GAVRO_TEST_PCH})
   endif()
   # No cap on QtTest's messages: the link's debug lines before a failure show how far it got.
-  add_test(NAME ${name} COMMAND ${name} -maxwarnings 0)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 300)
+  if(ARG_SCREENS)
+    foreach(screen ${ARG_SCREENS})
+      add_test(NAME ${name}_${screen} COMMAND ${name} -maxwarnings 0)
+      set_tests_properties(${name}_${screen} PROPERTIES
+        ENVIRONMENT "GAVRO_TEST_SCREEN=${screen}"
+        TIMEOUT 300)
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} -maxwarnings 0)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      TIMEOUT 300)
+  endif()
 endfunction()

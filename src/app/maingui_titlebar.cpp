@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -215,18 +216,28 @@ void MainGUI::on_mainGUIminiz_clicked()
     showMinimized();
 }
 
+// The window's size is fixed, and a window manager does not maximise a window
+// that cannot grow: the limits are lifted while it is maximised. Its minimum
+// stays explicit, so the layouts give way on a screen lower than they would
+// like, as they do in the normal window.
 void MainGUI::on_mainGUImaxornor_clicked()
 {
     if (!m_isMaximized) {
         ui->mainGUImaxornor->setIcon(QIcon(QStringLiteral(":/images/reduction.png")));
         m_isMaximized = true;
         setGroupBoxWidth(m_maxGroupWidth);
+        setMinimumSize(size().boundedTo(screen()->availableGeometry().size()));
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
     } else {
         ui->mainGUImaxornor->setIcon(QIcon(QStringLiteral(":/images/maximization.png")));
         m_isMaximized = false;
         setGroupBoxWidth(m_normalGroupWidth);
+        // The size and place the window had before it was maximised.
+        const QRect normal = normalGeometry();
         showNormal();
+        setFixedSize(normal.size());
+        move(normal.topLeft());
     }
     update();
 }
