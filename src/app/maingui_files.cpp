@@ -3,6 +3,7 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
+#include "ownerplacement.h"
 #include "processdisplay.h"
 #include "scoperecordfile.h"
 
@@ -135,6 +136,7 @@ void MainGUI::on_l_FactoryParameter_btn_clicked()
 {
     QMessageBox question(QMessageBox::Warning, tr("提示"), tr("确定恢复出厂设定吗？"),
                          QMessageBox::Yes | QMessageBox::No);
+    OwnerPlacement::keepOver(&question, this);
     if (question.exec() != QMessageBox::Yes)
         return;
     m_ccp->loadFactoryParamSet(m_fuelType);

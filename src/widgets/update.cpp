@@ -3,6 +3,7 @@
 
 #include "ccpagreement.h"
 #include "downloadwarning.h"
+#include "ownerplacement.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -57,13 +58,17 @@ void Update::on_u_Load_btn_clicked()
     const QString file = ui->u_programeFileBox->currentText();
     if (file.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, tr("警告"), tr("请选择程序文件!"), QMessageBox::Yes);
+        OwnerPlacement::keepOver(&box, this);
         box.exec();
         return;
     }
     ui->u_Load_btn->setEnabled(false);
     // The download's warnings appear as boxes while it runs, and it waits until each is closed.
-    const DownloadWarning::Handler previous = DownloadWarning::setHandler(
-        [](const QString &title, const QString &text) { QMessageBox::warning(nullptr, title, text); });
+    const DownloadWarning::Handler previous = DownloadWarning::setHandler([this](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        OwnerPlacement::keepOver(&box, this);
+        box.exec();
+    });
     m_ccp->s19DownloadInt(file, DownloadNoRestore);
     DownloadWarning::setHandler(previous);
     ui->u_Load_btn->setEnabled(true);
