@@ -28,7 +28,9 @@ struct LanguageEntry
     const char *name;
 };
 
+// The program's own language, the source texts, comes back by its code too.
 const LanguageEntry Languages[] = {
+    {"LG_CN", QT_TRANSLATE_NOOP("MainGUI", "中文")},
     {"LG_TU", QT_TRANSLATE_NOOP("MainGUI", "土耳其语")},
     {"LG_EN", QT_TRANSLATE_NOOP("MainGUI", "英文")},
     {"LG_SP", QT_TRANSLATE_NOOP("MainGUI", "西班牙语")},
@@ -125,7 +127,10 @@ void MainGUI::buildMenus()
 
 void MainGUI::buildLanguageMenu(LanguageTable table)
 {
-    const QString current = m_ccp->getLanguage();
+    // Without a code the window speaks the source texts: Chinese.
+    QString current = m_ccp->getLanguage();
+    if (current.isEmpty())
+        current = QStringLiteral("LG_CN");
     m_languageMenu = new QMenu(tr("语言"), this);
     m_languageMenu->setObjectName(QStringLiteral("m_languageMenu"));
     m_languageMenu->setIcon(QIcon(QStringLiteral(":/images/Language.png")));

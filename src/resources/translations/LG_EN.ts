@@ -1910,6 +1910,10 @@ Correction [%]: %2</translation>
         <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
         <translation>The connection was lost: the set was not loaded completely. Load the set again once the connection is back.</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

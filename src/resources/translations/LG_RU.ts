@@ -1910,6 +1910,10 @@
         <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
         <translation>Связь прервана: настройки загружены не полностью. Загрузите настройки снова, когда связь восстановится.</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Китайский</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

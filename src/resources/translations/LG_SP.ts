@@ -1910,6 +1910,10 @@ Corrección [%]: %2</translation>
         <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
         <translation>Se ha perdido la conexión: los ajustes no se han cargado por completo. Vuelva a cargar los ajustes cuando se restablezca la conexión.</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Chino</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

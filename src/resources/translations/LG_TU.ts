@@ -1910,6 +1910,10 @@ Düzeltme [%]: %2</translation>
         <source>连接中断，参数设定没有完全载入。请在连接恢复后重新载入参数设定。</source>
         <translation>Bağlantı kesildi: ayarlar tam olarak yüklenmedi. Bağlantı geri geldiğinde ayarları yeniden yükleyin.</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Çince</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
