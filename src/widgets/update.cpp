@@ -5,7 +5,9 @@
 #include "downloadwarning.h"
 #include "ownerplacement.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -33,6 +35,7 @@ Update::Update(QWidget *parent, CCPAgreement *ccp)
     m_fileDialog->setNameFilter(tr("Firmware files (*.fw *.s19)"));
     m_fileDialog->setDirectory(m_ccp->getAppPath() + QStringLiteral("/Firmware/"));
     connect(m_fileDialog, &QFileDialog::fileSelected, this, &Update::m_firOpenSelected);
+    connect(m_fileDialog, &QDialog::finished, this, &Update::closeFileDialogPopups);
 }
 
 Update::~Update()
@@ -51,6 +54,17 @@ void Update::m_firOpenSelected()
     qDebug() << "result==" << files;
     if (!files.isEmpty())
         ui->u_programeFileBox->addItem(files.first());
+}
+
+// The name completion of the file dialog keeps its list open when a typed name
+// is confirmed; left over the dialog, that list would take the fitter's next click, on 下载.
+void Update::closeFileDialogPopups()
+{
+    const auto completers = m_fileDialog->findChildren<QCompleter *>();
+    for (QCompleter *completer : completers) {
+        if (completer->popup()->isVisible())
+            completer->popup()->hide();
+    }
 }
 
 void Update::on_u_Load_btn_clicked()
