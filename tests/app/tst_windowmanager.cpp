@@ -368,8 +368,7 @@ int main(int argc, char *argv[])
         qWarning("tst_windowmanager: no Xvfb screen of %s with openbox", size.constData());
         return 1;
     }
-    qputenv("DISPLAY", screen.display());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    screen.useForApplication();
     QApplication app(argc, argv);
     TestWindowManager test;
     return QTest::qExec(&test, argc, argv);

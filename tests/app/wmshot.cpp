@@ -107,8 +107,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "wmshot: no Xvfb screen of " << size << " with openbox\n";
         return 1;
     }
-    qputenv("DISPLAY", screen.display());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    screen.useForApplication();
     QApplication app(argc, argv);
     g_folder.setPath(QString::fromLocal8Bit(argv[1]));
     g_prefix = QStringLiteral("wm-") + QString::fromLatin1(size);

@@ -39,6 +39,12 @@ void end(pid_t pid)
 }
 } // namespace
 
+void XvfbScreen::useForApplication() const
+{
+    qputenv("DISPLAY", m_display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 XvfbScreen::~XvfbScreen()
 {
     end(m_managerPid);

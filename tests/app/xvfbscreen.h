@@ -25,6 +25,8 @@ public:
     bool start(const QByteArray &size, WindowManager manager = NoWindowManager);
     // ":N", for DISPLAY.
     QByteArray display() const { return m_display; }
+    // Before the application object exists: it is to come up on this screen.
+    void useForApplication() const;
 
 private:
     bool startOpenbox();
