@@ -1,26 +1,36 @@
-# gavro_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value>...])
+# gavro_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value>...]
+#                [SCREENS <WxH>...])
 # One QtTest executable, registered with ctest and run on the offscreen platform.
+# With SCREENS it is registered once per screen size instead, as <name>_<WxH>
+# with GAVRO_TEST_SCREEN=<WxH>: a test that brings up its own X screen of that size.
 # It is compiled with the precompiled header GAVRO_TEST_PCH names, if any.
 #
 # gavro_add_test(<entry> EXECUTABLE <name> [ENVIRONMENT <VAR=value>...])
 # One more ctest entry for the executable <name> that gavro_add_test built, run
 # with ENVIRONMENT added (later assignments win over the offscreen platform).
 function(gavro_add_test name)
-  cmake_parse_arguments(ARG "" "EXECUTABLE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  if(ARG_ENVIRONMENT)
-    string(PREPEND ARG_ENVIRONMENT ";")
-  endif()
+  cmake_parse_arguments(ARG "" "EXECUTABLE" "SOURCES;LIBS;ENVIRONMENT;SCREENS" ${ARGN})
   if(ARG_EXECUTABLE)
-    set(executable ${ARG_EXECUTABLE})
-  else()
-    set(executable ${name})
-    _gavro_build_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+    _gavro_register_test(${name} ${ARG_EXECUTABLE} ${ARG_ENVIRONMENT})
+    return()
   endif()
+  _gavro_build_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+  if(ARG_SCREENS)
+    foreach(screen ${ARG_SCREENS})
+      _gavro_register_test(${name}_${screen} ${name} GAVRO_TEST_SCREEN=${screen} ${ARG_ENVIRONMENT})
+    endforeach()
+  else()
+    _gavro_register_test(${name} ${name} ${ARG_ENVIRONMENT})
+  endif()
+endfunction()
+
+# One ctest entry: the executable on the offscreen platform with the environment
+# given after it.
+function(_gavro_register_test entry executable)
   # No cap on QtTest's messages: the link's debug lines before a failure show how far it got.
-  add_test(NAME ${name} COMMAND ${executable} -maxwarnings 0)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen${ARG_ENVIRONMENT}"
-    TIMEOUT 300)
+  add_test(NAME ${entry} COMMAND ${executable} -maxwarnings 0)
+  set(environment QT_QPA_PLATFORM=offscreen ${ARGN})
+  set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # The executable of gavro_add_test.

@@ -5,6 +5,7 @@
 #include "ccpagreement.h"
 #include "ccptestw.h"
 #include "fuelprocess.h"
+#include "ownerplacement.h"
 #include "windowgeometry.h"
 
 #include <QGuiApplication>
@@ -60,6 +61,7 @@ MainGUI::MainGUI(QWidget *parent)
     createTimers();
     setupParameterEdits();
     m_fuelProcess = new fuelprocess(this);
+    OwnerPlacement::keepOver(m_fuelProcess, this);
 
     m_cylinderCount = 4;
     applyInjectorButtonRule();

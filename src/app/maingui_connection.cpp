@@ -4,6 +4,7 @@
 
 #include "appfolder.h"
 #include "ccpagreement.h"
+#include "ownerplacement.h"
 #include "processdisplay.h"
 #include "runtimetext.h"
 
@@ -115,6 +116,7 @@ void MainGUI::openLoadingWindow(const QString &title)
     auto *window = new processDisplay(this, m_ccp);
     // Still a window of its own, but it ends with this one: it reads the link, which does.
     window->setParent(this, Qt::Window);
+    OwnerPlacement::keepOver(window, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     window->show();

@@ -6,6 +6,7 @@
 #include "clearprocesss.h"
 #include "extendedfirmware.h"
 #include "faultlistrow.h"
+#include "ownerplacement.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -136,6 +137,7 @@ void MainGUI::openClearingWindow()
     auto *window = new ClearProcesss(this);
     // A window of its own that ends with this one at the latest.
     window->setParent(this, Qt::Window);
+    OwnerPlacement::keepOver(window, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(tr("处理进度"));
     window->show();

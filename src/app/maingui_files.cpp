@@ -3,6 +3,7 @@
 #include "ui_maingui.h"
 
 #include "ccpagreement.h"
+#include "ownerplacement.h"
 #include "processdisplay.h"
 #include "scoperecordfile.h"
 
@@ -14,6 +15,15 @@
 
 namespace {
 constexpr double LoadedSampleSpacing = 0.5;
+
+// A name typed without an extension gets the filter's: the load dialog's filter shows only such files.
+QString saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &suffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
 } // namespace
 
 void MainGUI::createFileDialogs()
@@ -34,7 +44,7 @@ void MainGUI::createFileDialogs()
 
 void MainGUI::on_scop_Save_clicked()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("sco files (*.sco)"));
+    const QString name = saveFileName(this, tr("保存"), tr("sco files (*.sco)"), QStringLiteral("sco"));
     if (!name.isEmpty())
         saveScopeFile(name);
 }
@@ -106,7 +116,7 @@ void MainGUI::loadScopeFile(QString fileName)
 
 void MainGUI::on_l_SaveParameter_btn_clicked()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("set files (*.set)"));
+    const QString name = saveFileName(this, tr("保存"), tr("set files (*.set)"), QStringLiteral("set"));
     if (name.isEmpty())
         return;
     QString error;
@@ -132,6 +142,7 @@ void MainGUI::on_l_FactoryParameter_btn_clicked()
 {
     QMessageBox question(QMessageBox::Warning, tr("提示"), tr("确定恢复出厂设定吗？"),
                          QMessageBox::Yes | QMessageBox::No);
+    OwnerPlacement::keepOver(&question, this);
     if (question.exec() != QMessageBox::Yes)
         return;
     reportParamSetLoads(m_ccp->loadFactoryParamSet(m_fuelType), tr("载入出厂设定中"));

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -27,7 +28,9 @@ struct LanguageEntry
     const char *name;
 };
 
+// The program's own language, the source texts, comes back by its code too.
 const LanguageEntry Languages[] = {
+    {"LG_CN", QT_TRANSLATE_NOOP("MainGUI", "中文")},
     {"LG_TU", QT_TRANSLATE_NOOP("MainGUI", "土耳其语")},
     {"LG_EN", QT_TRANSLATE_NOOP("MainGUI", "英文")},
     {"LG_SP", QT_TRANSLATE_NOOP("MainGUI", "西班牙语")},
@@ -124,7 +127,10 @@ void MainGUI::buildMenus()
 
 void MainGUI::buildLanguageMenu(LanguageTable table)
 {
-    const QString current = m_ccp->getLanguage();
+    // Without a code the window speaks the source texts: Chinese.
+    QString current = m_ccp->getLanguage();
+    if (current.isEmpty())
+        current = QStringLiteral("LG_CN");
     m_languageMenu = new QMenu(tr("语言"), this);
     m_languageMenu->setObjectName(QStringLiteral("m_languageMenu"));
     m_languageMenu->setIcon(QIcon(QStringLiteral(":/images/Language.png")));
@@ -215,18 +221,28 @@ void MainGUI::on_mainGUIminiz_clicked()
     showMinimized();
 }
 
+// The window's size is fixed, and a window manager does not maximise a window
+// that cannot grow: the limits are lifted while it is maximised. Its minimum
+// stays explicit, so the layouts give way on a screen lower than they would
+// like, as they do in the normal window.
 void MainGUI::on_mainGUImaxornor_clicked()
 {
     if (!m_isMaximized) {
         ui->mainGUImaxornor->setIcon(QIcon(QStringLiteral(":/images/reduction.png")));
         m_isMaximized = true;
         setGroupBoxWidth(m_maxGroupWidth);
+        setMinimumSize(size().boundedTo(screen()->availableGeometry().size()));
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
     } else {
         ui->mainGUImaxornor->setIcon(QIcon(QStringLiteral(":/images/maximization.png")));
         m_isMaximized = false;
         setGroupBoxWidth(m_normalGroupWidth);
+        // The size and place the window had before it was maximised.
+        const QRect normal = normalGeometry();
         showNormal();
+        setFixedSize(normal.size());
+        move(normal.topLeft());
     }
     update();
 }

@@ -31,6 +31,8 @@ std::unique_ptr<MainGUI> Startup::start()
     showSplash();
     auto window = std::make_unique<MainGUI>();
     window->setWindowFlags(Qt::FramelessWindowHint);
+    // Placed before the wait: the loading window of the first upload comes up over it.
+    placeWindow(*window);
     waitForLink(*window);
     showWindow(*window);
     return window;
@@ -80,11 +82,15 @@ void Startup::waitForLink(const MainGUI &window)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void Startup::placeWindow(MainGUI &window) const
+{
+    const QPoint centre = m_workArea.center();
+    window.move(centre.x() - window.width() / 2, centre.y() - window.height() / 2);
+}
+
 void Startup::showWindow(MainGUI &window)
 {
     window.show();
-    const QPoint centre = m_workArea.center();
-    window.move(centre.x() - window.width() / 2, centre.y() - window.height() / 2);
     m_splash->finish(&window);
     m_splash.reset();
 }

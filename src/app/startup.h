@@ -36,7 +36,9 @@ private:
     void prepare();
     void showSplash();
     static void waitForLink(const MainGUI &window);
-    // Centred on the work area; the splash screen closes.
+    // Centred on the work area.
+    void placeWindow(MainGUI &window) const;
+    // Shown where it was placed; the splash screen closes.
     void showWindow(MainGUI &window);
 
     QString m_languageCode;

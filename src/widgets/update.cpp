@@ -3,8 +3,11 @@
 
 #include "ccpagreement.h"
 #include "downloadwarning.h"
+#include "ownerplacement.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -32,6 +35,7 @@ Update::Update(QWidget *parent, CCPAgreement *ccp)
     m_fileDialog->setNameFilter(tr("Firmware files (*.fw *.s19)"));
     m_fileDialog->setDirectory(m_ccp->getAppPath() + QStringLiteral("/Firmware/"));
     connect(m_fileDialog, &QFileDialog::fileSelected, this, &Update::m_firOpenSelected);
+    connect(m_fileDialog, &QDialog::finished, this, &Update::closeFileDialogPopups);
 }
 
 Update::~Update()
@@ -52,18 +56,33 @@ void Update::m_firOpenSelected()
         ui->u_programeFileBox->addItem(files.first());
 }
 
+// The name completion of the file dialog keeps its list open when a typed name
+// is confirmed; left over the dialog, that list would take the fitter's next click, on 下载.
+void Update::closeFileDialogPopups()
+{
+    const auto completers = m_fileDialog->findChildren<QCompleter *>();
+    for (QCompleter *completer : completers) {
+        if (completer->popup()->isVisible())
+            completer->popup()->hide();
+    }
+}
+
 void Update::on_u_Load_btn_clicked()
 {
     const QString file = ui->u_programeFileBox->currentText();
     if (file.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, tr("警告"), tr("请选择程序文件!"), QMessageBox::Yes);
+        OwnerPlacement::keepOver(&box, this);
         box.exec();
         return;
     }
     ui->u_Load_btn->setEnabled(false);
     // The download's warnings appear as boxes while it runs, and it waits until each is closed.
-    const DownloadWarning::Handler previous = DownloadWarning::setHandler(
-        [](const QString &title, const QString &text) { QMessageBox::warning(nullptr, title, text); });
+    const DownloadWarning::Handler previous = DownloadWarning::setHandler([this](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        OwnerPlacement::keepOver(&box, this);
+        box.exec();
+    });
     m_ccp->s19DownloadInt(file, DownloadNoRestore);
     DownloadWarning::setHandler(previous);
     ui->u_Load_btn->setEnabled(true);

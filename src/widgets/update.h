@@ -39,6 +39,7 @@ private slots:
 private:
     bool downloadRunning() const;
     void askToStopDownload();
+    void closeFileDialogPopups();
     void stopQuestionAnswered(int button);
 
     Ui::Update *ui;

@@ -145,8 +145,7 @@ int main(int argc, char *argv[])
             qWarning("tst_faultcolumns: no Xvfb screen of %s", size.constData());
             return 1;
         }
-        qputenv("DISPLAY", screen.display());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        screen.useForApplication();
     }
     QApplication app(argc, argv);
     TestFaultColumns test;

@@ -63,7 +63,7 @@ void TestLanguages::startUpInLanguage_data()
                              << QStringList{"Parameters", "Auto calibration", "Curves", "Maps", "Diagnosis", "Scope"}
                              << QStringList{"Vehicle", "Changeover", "Sensors and actuators", "Advanced", "OBD"}
                              << QStringList{"Firmware update", "Language", "Help"}
-                             << QStringList{"English", "Russian", "Spanish", "Turkish"}
+                             << QStringList{"Chinese", "English", "Russian", "Spanish", "Turkish"}
                              << QStringList{"Engine type", "CNG", "LPG", "Load set", "Lambda"}
                              << "Cylinder 1 fuel injector no signal" << "Unknown fault";
     QTest::newRow("Russian") << "LG_RU"
@@ -71,7 +71,7 @@ void TestLanguages::startUpInLanguage_data()
                                             "Осциллограф"}
                              << QStringList{"Автомобиль", "Переключение", "Датчики", "Расширенные", "OBD"}
                              << QStringList{"Обновление прошивки", "Язык", "Справка"}
-                             << QStringList{"Английский", "Русский", "Испанский", "Турецкий"}
+                             << QStringList{"Китайский", "Английский", "Русский", "Испанский", "Турецкий"}
                              << QStringList{"Тип двигателя", "Метан (CNG)", "Пропан (LPG)", "Загрузить", "Лямбда"}
                              << "Нет сигнала бензиновой форсунки цилиндра 1" << "Неизвестная ошибка";
     QTest::newRow("Spanish") << "LG_SP"
@@ -79,7 +79,7 @@ void TestLanguages::startUpInLanguage_data()
                                             "Osciloscopio"}
                              << QStringList{"Vehículo", "Conmutación", "Sensores y actuadores", "Avanzado", "OBD"}
                              << QStringList{"Actualizar firmware", "Idioma", "Ayuda"}
-                             << QStringList{"Inglés", "Ruso", "Español", "Turco"}
+                             << QStringList{"Chino", "Inglés", "Ruso", "Español", "Turco"}
                              << QStringList{"Tipo de motor", "GNC", "GLP", "Cargar ajustes", "Sonda lambda"}
                              << "Inyector de gasolina del cilindro 1 sin señal" << "Fallo desconocido";
     // Turkish fitters read the English gas-fault texts.
@@ -88,7 +88,7 @@ void TestLanguages::startUpInLanguage_data()
                                             "Osiloskop"}
                              << QStringList{"Araç", "Geçiş", "Sensörler ve aktüatörler", "Gelişmiş", "OBD"}
                              << QStringList{"Yazılım güncelleme", "Dil", "Yardım"}
-                             << QStringList{"İngilizce", "Rusça", "İspanyolca", "Türkçe"}
+                             << QStringList{"Çince", "İngilizce", "Rusça", "İspanyolca", "Türkçe"}
                              << QStringList{"Motor tipi", "CNG", "LPG", "Ayar yükle", "Lambda"}
                              << "Cylinder 1 fuel injector no signal" << "Bilinmeyen arıza";
 }

@@ -1,9 +1,10 @@
 // The live panel's parameter-set buttons against the simulated ECU: save under
-// the name typed, saves that fail (on a full disk too) with the old file kept
-// and the reason shown, load into the ECU with its loading window and page
-// refresh, sets as editors and other tools leave them, the lines a load skipped,
-// the factory restore after its question, the loads that are refused with their
-// reason, and the whole-set loads that the link cuts off.
+// the name typed (with .set added where it has no extension), saves that fail (on
+// a full disk too) with the old file kept and the reason shown, load into the ECU
+// with its loading window and page refresh, sets as editors and other tools leave
+// them, the lines a load skipped, the factory restore after its question, the
+// loads that are refused with their reason, and the whole-set loads that the link
+// cuts off.
 #include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
@@ -49,6 +50,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void saveUnderTypedName_data();
     void saveUnderTypedName();
     void saveCancelled();
     void failedSaveWarns();
@@ -122,18 +124,42 @@ bool TestParamSetCommands::load(const QString &path)
     return answered && answerer.dialogs().first().endsWith(QStringLiteral("|set files (*.set)"));
 }
 
+void TestParamSetCommands::saveUnderTypedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("without an extension") << "customer car" << "customer car.set";
+    QTest::newRow("with .set") << "customer van.set" << "customer van.set";
+}
+
+// What is saved is what the load dialog shows under its filter.
 void TestParamSetCommands::saveUnderTypedName()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+
     QVERIFY(m_fixture->setEcuValues({{"Eng_Speed_Max_C", 6200}}));
-    const QString path = m_fixture->filePath(QStringLiteral("customer car"));
-    FileDialogAnswerer answerer(path);
-    QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
-    QCOMPARE(answerer.dialogs(), QStringList{QStringLiteral("保存|set files (*.set)")});
-    QVERIFY(!QFile::exists(path + QStringLiteral(".set")));
-    const QByteArray text = setText(path);
+    // A folder of its own: the load dialog keeps what it read of a folder.
+    const QString folder = m_fixture->filePath(QStringLiteral("saved sets ") + QLatin1String(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        FileDialogAnswerer answerer(folder + QLatin1Char('/') + typed);
+        QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+        QCOMPARE(answerer.dialogs(), QStringList{QStringLiteral("保存|set files (*.set)")});
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{saved});
+    const QByteArray text = setText(folder + QLatin1Char('/') + saved);
     QVERIFY2(text.contains("\nEng_Speed_Max_C:6200\n"), text.left(200).constData());
     // Saving touches neither the ECU's memory nor the pages.
     QCOMPARE(writesTo(QStringLiteral("Eng_Speed_Max_C")), 0);
+
+    auto *load = m_fixture->window()->findChild<QFileDialog *>(QStringLiteral("m_setDialog"));
+    QTest::mouseClick(pushButton("l_LoadParameter_btn"), Qt::LeftButton);
+    const auto closeLoad = qScopeGuard([load] { load->reject(); });
+    QVERIFY(QTest::qWaitForWindowExposed(load));
+    load->setDirectory(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(FileDialogAnswerer::listedNames(load), QStringList{saved}, WaitMs);
 }
 
 void TestParamSetCommands::saveCancelled()

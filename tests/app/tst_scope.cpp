@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -67,6 +68,7 @@ private slots:
     void loadAppendsAndEmptiesSelected();
     void failedLoadLosesNothing_data();
     void failedLoadLosesNothing();
+    void saveAddsTheExtension();
     void failedSaveWarns();
     void fullDiskSaveKeepsOldFile();
 
@@ -543,6 +545,24 @@ void TestScope::failedLoadLosesNothing()
     const QString after = path(QStringLiteral("after-%1.sco").arg(QTest::currentDataTag()));
     QVERIFY(save(after));
     QCOMPARE(fileBytes(after), fileBytes(before));
+}
+
+// A name typed without an extension is saved with .sco, which the load dialog shows.
+void TestScope::saveAddsTheExtension()
+{
+    const QString folder = path(QStringLiteral("typed"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(save(folder + QStringLiteral("/drive to work")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("drive to work.sco")});
+
+    auto *loadButton = m_fixture->find<QPushButton>(QStringLiteral("scope_load"));
+    auto *load = m_fixture->window()->findChild<QFileDialog *>(QStringLiteral("m_scoDialog"));
+    QTest::mouseClick(loadButton, Qt::LeftButton);
+    const auto closeLoad = qScopeGuard([load] { load->reject(); });
+    QVERIFY(QTest::qWaitForWindowExposed(load));
+    load->setDirectory(folder);
+    QTRY_COMPARE_WITH_TIMEOUT(FileDialogAnswerer::listedNames(load), QStringList{QStringLiteral("drive to work.sco")},
+                              WaitMs);
 }
 
 void TestScope::failedSaveWarns()

@@ -129,15 +129,16 @@ void TestWindowMenus::languageMenu_data()
     QTest::addColumn<QString>("code"); // empty: no lang.ini
     QTest::addColumn<int>("ticked");
 
-    QTest::newRow("no lang.ini") << QString() << -1;
-    QTest::newRow("LG_CN") << "LG_CN" << -1;
-    QTest::newRow("LG_EN") << "LG_EN" << 0;
-    QTest::newRow("LG_RU") << "LG_RU" << 1;
-    QTest::newRow("LG_TU") << "LG_TU" << 3;
+    // Without a code the window speaks Chinese, the source texts.
+    QTest::newRow("no lang.ini") << QString() << 0;
+    QTest::newRow("LG_CN") << "LG_CN" << 0;
+    QTest::newRow("LG_EN") << "LG_EN" << 1;
+    QTest::newRow("LG_RU") << "LG_RU" << 2;
+    QTest::newRow("LG_TU") << "LG_TU" << 4;
     QTest::newRow("unknown code") << "LG_XX" << -1;
 }
 
-// Listed by code; the current language carries the tick.
+// Listed by code, Chinese among them; the current language carries the tick.
 void TestWindowMenus::languageMenu()
 {
     QFETCH(QString, code);
@@ -146,11 +147,11 @@ void TestWindowMenus::languageMenu()
     const auto fixture = windowWithLanguage(code);
     QVERIFY(fixture);
     QMenu *menu = fixture->menu("m_languageMenu");
-    QCOMPARE(texts(menu->actions()), QStringList({"英文", "俄语", "西班牙语", "土耳其语"}));
+    QCOMPARE(texts(menu->actions()), QStringList({"中文", "英文", "俄语", "西班牙语", "土耳其语"}));
     QStringList codes;
     for (const QAction *action : menu->actions())
         codes << action->data().toString();
-    QCOMPARE(codes, QStringList({"LG_EN", "LG_RU", "LG_SP", "LG_TU"}));
+    QCOMPARE(codes, QStringList({"LG_CN", "LG_EN", "LG_RU", "LG_SP", "LG_TU"}));
     QCOMPARE(tickedEntry(menu), ticked);
 }
 
@@ -160,9 +161,10 @@ void TestWindowMenus::switchLanguage_data()
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("Chinese to English") << QString() << 0 << "LG_EN";
-    QTest::newRow("Russian to Spanish") << "LG_RU" << 2 << "LG_SP";
-    QTest::newRow("the ticked one again") << "LG_TU" << 3 << "LG_TU";
+    QTest::newRow("Chinese to English") << QString() << 1 << "LG_EN";
+    QTest::newRow("Russian to Spanish") << "LG_RU" << 3 << "LG_SP";
+    QTest::newRow("the ticked one again") << "LG_TU" << 4 << "LG_TU";
+    QTest::newRow("English back to Chinese") << "LG_EN" << 0 << "LG_CN";
 }
 
 // No question: the code is written, the program quits and starts again once.
@@ -200,7 +202,8 @@ void TestWindowMenus::languageNotWritten()
     QVERIFY(answerer.boxes().first().startsWith("警告|"));
     QCOMPARE(fixture.quitCount(), 0);
     QCOMPARE(fixture.restartCount(), 0);
-    QCOMPARE(tickedEntry(menu), -1);
+    // The tick stays on Chinese, the language the window still speaks.
+    QCOMPARE(tickedEntry(menu), 0);
 }
 
 // Chosen with the mouse, the entry hands the folder to the desktop's opener.

@@ -36,6 +36,18 @@ void FileDialogAnswerer::answerOpenDialog()
     }
 }
 
+QStringList FileDialogAnswerer::listedNames(const QFileDialog *dialog)
+{
+    QStringList names;
+    const auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->model())
+        return names;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        names << model->index(row, 0, view->rootIndex()).data().toString();
+    return names;
+}
+
 void FileDialogAnswerer::answer(QFileDialog *dialog, const QString &fileName)
 {
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

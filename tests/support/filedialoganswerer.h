@@ -23,6 +23,9 @@ public:
 
     // One answer in one step, for a test that holds the dialog itself.
     static void answer(QFileDialog *dialog, const QString &fileName);
+    // The names the dialog lists now under its filter, folders among them; it
+    // reads a folder in a thread of its own, so a new folder fills in later.
+    static QStringList listedNames(const QFileDialog *dialog);
 
 private:
     void answerOpenDialog();

@@ -71,6 +71,7 @@ private slots:
     void pollStartsFromClearedState();
     void emptyFileBoxWarnsOnly();
     void chosenFilesGoIntoTheBox();
+    void loadTakesTheFirstClickAfterBrowse();
     void idleCloseAsksNothing_data();
     void idleCloseAsksNothing();
     void flashesAndFollowsTheDownload();
@@ -243,6 +244,41 @@ void TestUpdate::chosenFilesGoIntoTheBox()
     QCOMPARE(box->count(), 2);
     QCOMPARE(box->itemText(1), second);
     QVERIFY(m_log->contains(second));
+}
+
+// The fitter types the file's name into the file dialog, confirms, and clicks
+// 下载 at once: a list the file dialog's name completion left open would take that click.
+void TestUpdate::loadTakesTheFirstClickAfterBrowse()
+{
+    // A file the reader refuses at once: the download the click starts ends with a box.
+    QVERIFY(QDir(m_folder.path()).mkpath("Firmware"));
+    const QString path = m_folder.filePath("Firmware/app.s19");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not an S-record\n") > 0);
+    file.close();
+    QPointer<Update> dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::mouseClick(dialog->findChild<QPushButton *>("u_Choose_btn"), Qt::LeftButton);
+    auto *files = dialog->findChild<QFileDialog *>();
+    QVERIFY(QTest::qWaitForWindowExposed(files));
+    auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    // The folder's files are read before the name is typed, as a fitter looks first.
+    QTRY_VERIFY(FileDialogAnswerer::listedNames(files).contains("app.s19"));
+    // Typed whole, the name shows in the completion's list; Return confirms.
+    QTest::keyClicks(name, "app.s19");
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!files->isVisible());
+    QCOMPARE(dialog->findChild<QComboBox *>("u_programeFileBox")->currentText(), path);
+
+    // A real click, through the window system as the server's would come: a pop-up takes it first.
+    auto *load = dialog->findChild<QPushButton *>("u_Load_btn");
+    QSignalSpy clicks(load, &QPushButton::clicked);
+    const QPoint at = load->mapTo(dialog, load->rect().center());
+    QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void TestUpdate::idleCloseAsksNothing_data()

@@ -1,0 +1,197 @@
+// Pictures of what a window manager decides, for a reviewer: on an Xvfb screen
+// of the given size with openbox, the program's own start against the
+// in-process simulated ECU, then the screen with the window maximised, and with
+// each window of its own over the main window: the loading windows of a
+// reconnection, a factory restore and a set load, the clearing window, the
+// injection-mode window, the factory restore's question and the update
+// dialog's warning (scripts/screenshot-window --window-manager runs this). Not a test.
+#include "ccpagreement.h"
+#include "ecusimulator.h"
+#include "eventwait.h"
+#include "filedialoganswerer.h"
+#include "windowfixture.h"
+#include "xvfbscreen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+QDir g_folder;
+QString g_prefix;
+bool g_written = true;
+
+void settle(int ms)
+{
+    waitUntil([] { return false; }, ms);
+}
+
+void shoot(const QString &name)
+{
+    const QString path = g_folder.filePath(QStringLiteral("%1-%2.png").arg(g_prefix, name));
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    QTextStream(saved ? stdout : stderr) << (saved ? "" : "wmshot: cannot write ") << path << '\n';
+    g_written = g_written && saved;
+}
+
+// A window of its own of that class and title, on the screen.
+QWidget *shownWindow(const char *className, const QString &title)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->inherits(className) && window->windowTitle() == title && window->isVisible()
+            && window->windowHandle() && window->windowHandle()->isExposed())
+            return window;
+    }
+    return nullptr;
+}
+
+// Waits for the window, lets the window manager settle it and shoots the screen.
+bool shootWhenShown(const char *className, const QString &title, const QString &name, int waitMs = 40000)
+{
+    if (!waitUntil([&] { return shownWindow(className, title) != nullptr; }, waitMs)) {
+        QTextStream(stderr) << "wmshot: no " << className << ' ' << title << " for " << name << '\n';
+        g_written = false;
+        return false;
+    }
+    settle(300);
+    shoot(name);
+    return true;
+}
+
+// From the event loop, so that a modal box it opens runs its own loop meanwhile.
+void later(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, action);
+}
+
+// The box of that title is shot, then answered with the button.
+void answerBox(const QString &title, const QString &name, QMessageBox::StandardButton answer)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        auto *box = qobject_cast<QMessageBox *>(shownWindow("QMessageBox", title));
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        settle(300);
+        shoot(name);
+        box->button(answer)->click();
+    });
+    poll->start(50);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        QTextStream(stderr) << "usage: wmshot <folder> <WxH>\n";
+        return 2;
+    }
+    const QByteArray size(argv[2]);
+    XvfbScreen screen;
+    if (!screen.start(size, XvfbScreen::Openbox)) {
+        QTextStream(stderr) << "wmshot: no Xvfb screen of " << size << " with openbox\n";
+        return 1;
+    }
+    screen.useForApplication();
+    QApplication app(argc, argv);
+    g_folder.setPath(QString::fromLocal8Bit(argv[1]));
+    g_prefix = QStringLiteral("wm-") + QString::fromLatin1(size);
+    if (!QDir().mkpath(g_folder.path()))
+        return 1;
+
+    WindowFixture fixture(WindowFixture::Simulator);
+    if (!fixture.isReady())
+        return 1;
+    // The ECU that ecusim plays by default: its calibration and versions.
+    EcuSimulator *sim = fixture.simulator();
+    if (!sim->loadParamSet(QStringLiteral(":/default_LPG_5.set")) || !sim->setVariable(QStringLiteral("HardwareVer"), 500)
+        || !sim->setVariable(QStringLiteral("SoftwareVer"), 320))
+        return 1;
+    MainGUI &window = fixture.startUp();
+    CCPAgreement *ccp = window.ccp();
+    if (!waitUntil([ccp] { return ccp->getSoftRunState() == Online; }, 60000)) {
+        QTextStream(stderr) << "wmshot: the link is not Online\n";
+        return 1;
+    }
+    // The live panel shows the ECU's values from its second tick on.
+    settle(2500);
+    shoot(QStringLiteral("normal"));
+
+    auto *maximise = fixture.find<QToolButton>("mainGUImaxornor");
+    maximise->click();
+    settle(1500);
+    shoot(QStringLiteral("maximised"));
+    maximise->click();
+    settle(1500);
+    shoot(QStringLiteral("restored"));
+
+    // Over a main window away from the screen's centre, where the window manager would not put them.
+    window.move(window.screen()->availableGeometry().topLeft());
+    settle(500);
+
+    // The link lost and back: the upload's loading window.
+    fixture.simulator()->setSilent(true);
+    waitUntil([ccp] { return ccp->getSoftRunState() == LinkLost; }, 30000);
+    fixture.simulator()->setSilent(false);
+    shootWhenShown("processDisplay", QStringLiteral("数据加载中"), QStringLiteral("loading-reconnection"));
+    waitUntil([ccp] { return ccp->getSoftRunState() == Online; }, 60000);
+    settle(1000);
+
+    // The factory restore: its question without a parent, then its loading window.
+    answerBox(QStringLiteral("提示"), QStringLiteral("question-factory"), QMessageBox::Yes);
+    later([&] { fixture.find<QPushButton>("l_FactoryParameter_btn")->click(); });
+    shootWhenShown("processDisplay", QStringLiteral("载入出厂设定中"), QStringLiteral("loading-factory"));
+    waitUntil([] { return !shownWindow("processDisplay", QStringLiteral("载入出厂设定中")); }, 60000);
+
+    // A set load from a file the tool saved.
+    const QString set = fixture.filePath(QStringLiteral("shot.set"));
+    if (!ccp->saveParamSet(set))
+        QTextStream(stderr) << "wmshot: cannot save " << set << '\n';
+    auto *setDialog = window.findChild<QFileDialog *>(QStringLiteral("m_setDialog"));
+    fixture.find<QPushButton>("l_LoadParameter_btn")->click();
+    waitUntil([setDialog] { return setDialog->isVisible(); }, 5000);
+    FileDialogAnswerer::answer(setDialog, set);
+    shootWhenShown("processDisplay", QStringLiteral("载入设定中"), QStringLiteral("loading-set"));
+    waitUntil([] { return !shownWindow("processDisplay", QStringLiteral("载入设定中")); }, 60000);
+
+    // Clearing the gas faults.
+    auto *clear = fixture.find<QPushButton>("m_gasDiaClear_Btn");
+    fixture.reveal(clear);
+    clear->click();
+    shootWhenShown("ClearProcesss", QStringLiteral("处理进度"), QStringLiteral("clearing"));
+    waitUntil([] { return !shownWindow("ClearProcesss", QStringLiteral("处理进度")); }, 10000);
+
+    // An injection timing change on forced gas.
+    fixture.setEcuValues({{QStringLiteral("Fuel_State"), 3}});
+    answerBox(QStringLiteral("警告"), QStringLiteral("question-injection"), QMessageBox::Yes);
+    auto *timing = fixture.find<QComboBox>("m_ParafuelInjectType");
+    fixture.reveal(timing);
+    later([timing] { chooseItem(timing, timing->currentIndex() == 0 ? 1 : 0); });
+    shootWhenShown("fuelprocess", QStringLiteral("处理进度"), QStringLiteral("injection-mode"));
+    waitUntil([] { return !shownWindow("fuelprocess", QStringLiteral("处理进度")); }, 15000);
+
+    // The update dialog's warning without a parent.
+    answerBox(QStringLiteral("警告"), QStringLiteral("update-warning"), QMessageBox::Yes);
+    later([&] {
+        fixture.action("m_upgradeAction")->trigger();
+        const auto updates = window.findChildren<QDialog *>(QStringLiteral("Update"));
+        updates.last()->findChild<QPushButton *>(QStringLiteral("u_Load_btn"))->click();
+    });
+    settle(3000);
+    return g_written ? 0 : 1;
+}
