@@ -79,6 +79,9 @@ private:
     // A confirmed start whose run the ECU holds at its beginning: after three
     // progress ticks no finish has been shown; then the run goes on and finishes once.
     void expectFinishOnlyOnceRun();
+    // A confirmed start whose run ends with a box; from that box on, the ECU's answers
+    // to reads are lost. The boxes answered.
+    QStringList runLosingReadsFromItsEnd();
     bool online() const { return m_fixture->window()->ccp()->getSoftRunState() == Online; }
     QList<float> shownGasMap() const;
     QList<float> ecuGasMap() const;
@@ -182,6 +185,19 @@ void TestAutoCalibration::expectFinishOnlyOnceRun()
     m_run->setPace(10, 10);
     QCOMPARE(boxesAfter(answerer, 2), (QStringList{IdleQuestion, FinishBox}));
     expectReset({false, false, true});
+}
+
+QStringList TestAutoCalibration::runLosingReadsFromItsEnd()
+{
+    ModalAnswerer answerer(QMessageBox::Ok);
+    int boxes = 0;
+    answerer.setBeforeAnswer([&] {
+        if (++boxes == 2)
+            m_sim->setSilent(true, CcpCommand::ShortUp);
+    });
+    clickStart();
+    QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000);
+    return answerer.boxes();
 }
 
 QList<float> TestAutoCalibration::shownGasMap() const
@@ -345,17 +361,7 @@ void TestAutoCalibration::noFinishForARunNotMade()
     QFETCH(int, gapMs);
     QFETCH(int, lateMs);
     m_run->setKeepsProgress(true);
-    {
-        ModalAnswerer answerer(QMessageBox::Ok);
-        int boxes = 0;
-        answerer.setBeforeAnswer([&] {
-            if (++boxes == 2)
-                m_sim->setSilent(true, CcpCommand::ShortUp);
-        });
-        clickStart();
-        QVERIFY(QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000));
-        QCOMPARE(answerer.boxes(), (QStringList{IdleQuestion, FinishBox}));
-    }
+    QCOMPARE(runLosingReadsFromItsEnd(), (QStringList{IdleQuestion, FinishBox}));
     // The fitter's pause before the next start is part of the case.
     QTest::qWait(gapMs);
 
@@ -582,19 +588,9 @@ void TestAutoCalibration::runAfterFaultFinishes()
 void TestAutoCalibration::staleFaultOfRunBeforeIsNotShown()
 {
     m_run->setFaultCode(4);
-    {
-        ModalAnswerer answerer(QMessageBox::Ok);
-        // From the fault box on, the ECU's answers to reads are lost, so every read
-        // waits at the head of the queue for its next send.
-        int boxes = 0;
-        answerer.setBeforeAnswer([&] {
-            if (++boxes == 2)
-                m_sim->setSilent(true, CcpCommand::ShortUp);
-        });
-        clickStart();
-        QVERIFY(QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000));
-        QCOMPARE(answerer.boxes(), (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
-    }
+    // From the fault box on, the ECU's answers to reads are lost, so every read
+    // waits at the head of the queue for its next send.
+    QCOMPARE(runLosingReadsFromItsEnd(), (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
     QCOMPARE(m_fixture->window()->ccp()->getVarValue("Auto_Cal_Fault"), 4);
     m_run->setFaultCode(0);
     ModalAnswerer answerer(QMessageBox::Ok);

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <memory>
 
 // Records every announced run state, as the main window would read it, with its time.
 class StateRecorder : public QObject
@@ -92,6 +93,18 @@ inline bool reachOnline(CCPAgreement &ccp, const EcuSimulator &sim, int timeoutM
                                 .arg(sim.daqRunning() ? QStringLiteral("running") : QStringLiteral("stopped"))
                                 .arg(runStatesDuring(first, recorder));
     return false;
+}
+
+// The simulator with its live values stopped, then an engine that finds it, Online
+// with its queue idle.
+inline bool startOnline(EcuSimulator &sim, std::unique_ptr<CCPAgreement> &ccp)
+{
+    if (!sim.start())
+        return false;
+    sim.setLiveValuesRunning(false);
+    TestPorts::listOnly(sim.portName());
+    ccp = std::make_unique<CCPAgreement>();
+    return reachOnline(*ccp, sim) && waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, 10000);
 }
 
 #endif // RUNSTATETESTUTIL_H

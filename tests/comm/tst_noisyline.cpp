@@ -29,17 +29,6 @@ namespace {
 constexpr int QueueTimeoutMs = 90000;
 const QString LoadedSet = QStringLiteral(":/default_LPG_3.set");
 
-// A simulator with still live values, and an engine Online against it with nothing queued.
-bool startOnline(EcuSimulator &sim, std::unique_ptr<CCPAgreement> &ccp)
-{
-    if (!sim.start())
-        return false;
-    sim.setLiveValuesRunning(false);
-    TestPorts::listOnly(sim.portName());
-    ccp = std::make_unique<CCPAgreement>();
-    return reachOnline(*ccp, sim) && waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, 10000);
-}
-
 // The first addresses at which two memory images differ, with the variables they belong to.
 QString differences(const QByteArray &got, const QByteArray &meant)
 {

@@ -56,17 +56,6 @@ QByteArray resourceText(const QString &set)
     return file.open(QIODevice::ReadOnly) && ParamSetCodec::decode(file.readAll(), &text, &error) ? text : QByteArray();
 }
 
-// The simulator with its live values stopped, then an engine that finds it, Online
-// with its queue idle.
-bool startOnline(EcuSimulator &sim, std::unique_ptr<CCPAgreement> &ccp)
-{
-    if (!sim.start())
-        return false;
-    sim.setLiveValuesRunning(false);
-    TestPorts::listOnly(sim.portName());
-    ccp = std::make_unique<CCPAgreement>();
-    return reachOnline(*ccp, sim) && waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, 5000);
-}
 } // namespace
 
 // Saving and loading parameter sets, and the factory sets.
