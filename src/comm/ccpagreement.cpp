@@ -12,7 +12,6 @@
 #include "paramsetfiles.h"
 #include "paramsetloadwatch.h"
 
-
 CCPAgreement::CCPAgreement(QObject *parent)
     : QObject(parent)
     , m_link(new DataProcess(this))

@@ -6,7 +6,6 @@
 #include "linklog.h"
 #include "monotonictimer.h"
 
-
 #include <algorithm>
 
 CcpCommandQueue::CcpCommandQueue(DataProcess *link, QObject *parent)
