@@ -21,8 +21,10 @@ bool CcpSlaveSim::receiveCan(quint32 id, const QByteArray &data)
         return true;
     const quint8 command = byteAt(data, 0);
     const quint8 counter = byteAt(data, 1);
-    if (m_faults.silence.appliesTo(command))
+    if (m_faults.silence.appliesTo(command) && m_lostFrames.strikes(m_faults.silenceCadence)) {
+        qCDebug(lcSim) << "CRO" << data.toHex(' ') << "lost on the bus";
         return true;
+    }
     Reply reply;
     if (m_faults.errorCode.appliesTo(command))
         reply = refused(m_faults.errorCodeValue);

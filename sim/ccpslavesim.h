@@ -68,6 +68,7 @@ private:
     quint32 m_commandId;
     quint32 m_replyId;
     SimFaults m_faults;
+    FaultCadenceCounter m_lostFrames;
     FaultCadenceCounter m_lostReplies;
     quint32 m_mta = 0;
 };

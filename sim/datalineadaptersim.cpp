@@ -21,8 +21,12 @@ DatalineAdapterSim::DatalineAdapterSim(SimWire *wire, QObject *parent)
     , m_wire(wire)
 {
     connect(m_wire, &SimWire::fromHost, this, &DatalineAdapterSim::receive);
-    // A partial frame from a previous session must not swallow the next one.
-    connect(m_wire, &SimWire::hostClosed, this, [this] { m_input.clear(); });
+    // A partial frame from a previous session must not swallow the next one, and what was
+    // held back for the host is dropped with the rest that was on its way.
+    connect(m_wire, &SimWire::hostClosed, this, [this] {
+        m_input.clear();
+        m_heldReply.clear();
+    });
 }
 
 void DatalineAdapterSim::setFaults(const SimFaults &faults)
@@ -83,6 +87,14 @@ void DatalineAdapterSim::sendFrame(quint8 type, const QByteArray &data, int comm
         const int at = m_faults.flippedByteAt >= 0 ? qMin(m_faults.flippedByteAt, span - 1) : (n * 5) % span;
         const int bit = m_faults.flippedByteAt >= 0 ? 0 : n % 8;
         frame[first + at] = char(frame.at(first + at) ^ (1 << bit));
+    }
+    if (command != FaultScope::NoCommand) {
+        if (m_heldReply.isEmpty() && m_faults.heldReply.appliesTo(command) && m_holds.strikes(m_faults.heldReplyCadence)) {
+            qCDebug(lcSim) << "reply held back" << frame.toHex(' ');
+            m_heldReply = frame;
+            return;
+        }
+        frame += std::exchange(m_heldReply, QByteArray());
     }
     QList<SimWire::Segment> segments;
     if (m_faults.junkBeforeFrames.appliesTo(command))

@@ -63,6 +63,9 @@ private:
     SimWire *m_wire;
     SimFaults m_faults;
     FaultCadenceCounter m_flips;
+    FaultCadenceCounter m_holds;
+    // A command reply held back to go out behind the next one.
+    QByteArray m_heldReply;
     QByteArray m_input;
     int m_refusalsLeft = 0;
     bool m_reportSentAfterRefusals = false;

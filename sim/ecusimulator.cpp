@@ -249,7 +249,13 @@ void EcuSimulator::clearFaults()
 
 void EcuSimulator::setSilent(bool on, int onlyCommand)
 {
+    setLostFrames(on, onlyCommand);
+}
+
+void EcuSimulator::setLostFrames(bool on, int onlyCommand, int every, int count)
+{
     m_faults.silence = {on, onlyCommand};
+    m_faults.silenceCadence = {every, count, ++m_cadenceSettings};
     applyFaults();
 }
 
@@ -283,6 +289,13 @@ void EcuSimulator::setLateReply(int delayMs, int onlyCommand)
 void EcuSimulator::setDuplicateReply(bool on, int onlyCommand)
 {
     m_faults.duplicateReply = {on, onlyCommand};
+    applyFaults();
+}
+
+void EcuSimulator::setHeldReplies(bool on, int onlyCommand, int every, int count)
+{
+    m_faults.heldReply = {on, onlyCommand};
+    m_faults.heldReplyCadence = {every, count, ++m_cadenceSettings};
     applyFaults();
 }
 

@@ -114,6 +114,9 @@ public:
     // onlyCommand: a command code (CcpCommand::Code, BootCommand::Code),
     // or FaultScope::AnyCommand.
     void setSilent(bool on, int onlyCommand = FaultScope::AnyCommand);
+    // Every n-th command frame in scope is lost on the bus, count times at most (-1: no
+    // end): the ECU never runs it.
+    void setLostFrames(bool on, int onlyCommand = FaultScope::AnyCommand, int every = 1, int count = -1);
     // The command is executed but its reply is lost: every n-th reply in scope, count times
     // at most (-1: no end).
     void setLostReplies(bool on, int onlyCommand = FaultScope::AnyCommand, int every = 1, int count = -1);
@@ -123,6 +126,9 @@ public:
     // 0 ms switches the fault off.
     void setLateReply(int delayMs, int onlyCommand = FaultScope::AnyCommand);
     void setDuplicateReply(bool on, int onlyCommand = FaultScope::AnyCommand);
+    // Every n-th reply in scope, count times at most, is held back and goes out right
+    // behind the next command reply, in the same write.
+    void setHeldReplies(bool on, int onlyCommand = FaultScope::AnyCommand, int every = 1, int count = -1);
     void setForeignReplyId(bool on, int onlyCommand = FaultScope::AnyCommand);
     void setDtosStopped(bool on);
     void setBadCrc(bool on, int onlyCommand = FaultScope::AnyCommand);

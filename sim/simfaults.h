@@ -65,6 +65,7 @@ struct SimFaults
 {
     // CCP replies. A silenced command is treated as lost on the bus: it is not executed.
     FaultScope silence;
+    FaultCadence silenceCadence;
     // The command is executed, but its CRM is lost on its way back.
     FaultScope lostReply;
     FaultCadence lostReplyCadence;
@@ -87,6 +88,10 @@ struct SimFaults
 
     // Frames to the host. Scoped by the command a CRM answers (FaultScope::NoCommand for the rest).
     FaultScope badCrc;
+    // The reply to a command in scope is held back and goes out right behind the next
+    // command reply, in the same write, so the host reads both at once.
+    FaultScope heldReply;
+    FaultCadence heldReplyCadence;
     // Each frame goes out in two writes splitGapMs apart.
     FaultScope splitFrames;
     int splitGapMs = 3;

@@ -9,7 +9,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
+
+using SimFault = std::function<void(EcuSimulator &)>;
+Q_DECLARE_METATYPE(SimFault)
 
 namespace {
 using App = EcuApplicationSim;
@@ -98,7 +102,8 @@ private slots:
     void daqSendsConfiguredBytes();
     void replyFaults_data();
     void replyFaults();
-    void lostRepliesFollowTheirCadence();
+    void commandFaultsFollowTheirCadence_data();
+    void commandFaultsFollowTheirCadence();
 
 private:
     void connectEcu();
@@ -294,32 +299,70 @@ void TestSimCcp::memoryRoundTrip()
 
 // A lost reply is lost after the command ran: the DNLOADs write and move the MTA. Every
 // second one in scope is struck, twice at most.
-void TestSimCcp::lostRepliesFollowTheirCadence()
+void TestSimCcp::commandFaultsFollowTheirCadence_data()
 {
+    QTest::addColumn<SimFault>("fault");
+    // For each of six DNLOADs, each followed by a read: its reply came before the read's
+    // ('A'), right behind it in the same read of the port ('B'), or not at all ('-').
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QByteArray>("memory");
+    QTest::newRow("replies lost") << SimFault([](EcuSimulator &s) {
+        s.setLostReplies(true, CcpCommand::Dnload, 2, 2);
+    }) << "A-A-AA" << QByteArray::fromHex("101112131415");
+    QTest::newRow("frames lost on the bus") << SimFault([](EcuSimulator &s) {
+        s.setLostFrames(true, CcpCommand::Dnload, 2, 2);
+    }) << "A-A-AA" << QByteArray::fromHex("101214150000");
+    QTest::newRow("replies held behind the next") << SimFault([](EcuSimulator &s) {
+        s.setHeldReplies(true, CcpCommand::Dnload, 2, 2);
+    }) << "ABABAA" << QByteArray::fromHex("101112131415");
+}
+
+void TestSimCcp::commandFaultsFollowTheirCadence()
+{
+    QFETCH(SimFault, fault);
+    QFETCH(QString, answers);
+    QFETCH(QByteArray, memory);
     connectEcu();
     const quint32 address = EcuContract::MemoryStart + 0x400;
+    m_sim->setMemory(address, QByteArray(6, '\0'));
     QByteArray crm;
     QVERIFY(m_host->request(setMtaCro(nextCtr(), address), &crm));
-    m_sim->setLostReplies(true, CcpCommand::Dnload, 2, 2);
+    fault(*m_sim);
 
-    QList<bool> answered;
+    QString seen;
     for (int i = 0; i < 6; ++i) {
         const quint8 ctr = nextCtr();
         m_host->sendCro(dnloadCro(ctr, QByteArray(1, char(0x10 + i))));
-        // The SET_MTA's reply comes after the DNLOAD's, if that one comes at all.
         const quint8 probe = nextCtr();
         m_host->sendCro(shortUpCro(probe, 1, address));
-        QList<quint8> counters;
+        // Each reply with the number of the port's read that brought it.
+        QList<QPair<quint8, int>> replies;
+        const auto readAt = [&replies](quint8 counter) {
+            for (const auto &reply : qAsConst(replies)) {
+                if (reply.first == counter)
+                    return reply.second;
+            }
+            return -1;
+        };
         QVERIFY(QTest::qWaitFor([&] {
             SimHostPort::CanFrame can;
             while (m_host->waitForCan(&can, 0))
-                counters.append(ctrOf(can.data));
-            return counters.contains(probe);
+                replies.append({ctrOf(can.data), m_host->readCount()});
+            return readAt(probe) >= 0;
         }, 3000));
-        answered.append(counters.contains(ctr));
+        const int probeAt = replies.indexOf({probe, readAt(probe)});
+        const int at = replies.indexOf({ctr, readAt(ctr)});
+        if (at < 0)
+            seen += QLatin1Char('-');
+        else if (at < probeAt)
+            seen += QLatin1Char('A');
+        else if (at == probeAt + 1 && readAt(ctr) == readAt(probe))
+            seen += QLatin1Char('B');
+        else
+            seen += QLatin1Char('?');
     }
-    QCOMPARE(answered, QList<bool>({true, false, true, false, true, true}));
-    QCOMPARE(m_sim->memory(address, 6), QByteArray::fromHex("101112131415"));
+    QCOMPARE(seen, answers);
+    QCOMPARE(m_sim->memory(address, 6).toHex(), memory.toHex());
 }
 
 void TestSimCcp::disconnectEndsSession()
