@@ -3,6 +3,7 @@
 #include "autocalibrationsim.h"
 #include "ecusimulator.h"
 #include "faultmemorysim.h"
+#include "simfaultoptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -76,7 +77,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ecusim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated data-line adapter and gas-injection ECU on a pseudo-terminal."));
+    parser.setApplicationDescription(QStringLiteral("Simulated data-line adapter and gas-injection ECU on a pseudo-terminal.\n")
+                                     + SimFaultOptions::syntax());
     parser.addHelpOption();
     const QCommandLineOption linkOption(
         QStringLiteral("link"), QStringLiteral("Name the port PATH (a symlink; default: one in a temporary folder of its own)."),
@@ -132,6 +134,8 @@ int main(int argc, char *argv[])
                                                    .arg(AutoCalibrationSim::DefaultStepMs),
                                                QStringLiteral("MS"), QString::number(AutoCalibrationSim::DefaultStepMs));
     parser.addOptions({autoCalFaultOption, autoCalGainOption, autoCalStepOption});
+    const SimFaultOptions lineFaults;
+    lineFaults.addTo(parser);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -199,6 +203,11 @@ int main(int argc, char *argv[])
     simulator.autoCalibration()->setFaultCode(quint8(autoCalFault));
     simulator.autoCalibration()->setResultGain(quint8(autoCalGain));
     simulator.autoCalibration()->setPace(int(autoCalStepMs), AutoCalibrationSim::DefaultStepSize);
+    QString faultError;
+    if (!lineFaults.applyTo(parser, simulator, &faultError)) {
+        err << "ecusim: " << faultError << "\n";
+        return 1;
+    }
     if (parser.isSet(bootLoaderOption))
         simulator.enterBootLoader();
     if (!simulator.start(parser.value(linkOption))) {

@@ -36,11 +36,11 @@ private slots:
     void servesUntilSignalled_data();
     void servesUntilSignalled();
     void usbLatencyOption();
-    void badUsbLatencyRefused_data();
-    void badUsbLatencyRefused();
     void faultMemoryOptions();
-    void badFaultCodesRefused_data();
-    void badFaultCodesRefused();
+    void lineFaultOptions_data();
+    void lineFaultOptions();
+    void badOptionsRefused_data();
+    void badOptionsRefused();
 };
 
 void TestEcusim::servesUntilSignalled_data()
@@ -128,26 +128,6 @@ void TestEcusim::usbLatencyOption()
     QCOMPARE(ecusim.exitCode(), 0);
 }
 
-void TestEcusim::badUsbLatencyRefused_data()
-{
-    QTest::addColumn<QString>("value");
-    QTest::newRow("negative") << QStringLiteral("-1");
-    QTest::newRow("not a number") << QStringLiteral("fast");
-    QTest::newRow("beyond a second") << QStringLiteral("1000.5");
-}
-
-void TestEcusim::badUsbLatencyRefused()
-{
-    QFETCH(QString, value);
-    QProcess ecusim;
-    ecusim.start(QStringLiteral(ECUSIM_PATH), {QStringLiteral("--usb-latency"), value});
-    QVERIFY(ecusim.waitForFinished(5000));
-    QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(ecusim.exitCode(), 1);
-    QVERIFY(ecusim.readAllStandardError().contains("--usb-latency"));
-    QVERIFY(ecusim.readAllStandardOutput().isEmpty());
-}
-
 // The ECU holds the faults and codes the options give, in the order given.
 void TestEcusim::faultMemoryOptions()
 {
@@ -185,32 +165,109 @@ void TestEcusim::faultMemoryOptions()
     QCOMPARE(ecusim.exitCode(), 0);
 }
 
-void TestEcusim::badFaultCodesRefused_data()
+void TestEcusim::lineFaultOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // What came back for a DNLOAD (counter 03) and the read behind it (04), in order: each
+    // frame's counter, or "bad" for a frame whose CRC fails; whether the last two came in
+    // one read of the port (unchecked where the program sends them apart); and whether the
+    // DNLOAD's byte reached the memory.
+    QTest::addColumn<QString>("replies");
+    QTest::addColumn<bool>("oneRead");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no fault") << QStringList() << "03 04" << false << true;
+    QTest::newRow("lost replies") << QStringList{"--lost-replies", "dnload:1:1"} << "04" << false << true;
+    QTest::newRow("lost frames") << QStringList{"--lost-frames", "dnload"} << "04" << false << false;
+    QTest::newRow("held replies") << QStringList{"--held-replies", "0x03:1:1"} << "04 03" << true << true;
+    QTest::newRow("late replies") << QStringList{"--late-replies", "300:dnload"} << "04 03" << false << true;
+    QTest::newRow("flipped bits") << QStringList{"--flipped-bits", "short-up"} << "03 bad" << false << true;
+}
+
+// Each line fault from the command line strikes the frames it names, as in the simulator.
+void TestEcusim::lineFaultOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, replies);
+    QFETCH(bool, oneRead);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("dataline"));
+    QProcess ecusim;
+    QVERIFY(!startServing(ecusim, QStringList{QStringLiteral("--link"), link} + arguments).isEmpty());
+    SimHostPort host;
+    QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    QByteArray crm;
+    QVERIFY(host.request(connectCro(0x01), &crm));
+    const quint32 address = EcuContract::MemoryStart + 0x600;
+    QVERIFY(host.request(SimHostPort::cro(0x02, 0x02, QByteArray(2, '\0') + SimHostPort::bigEndian32(address)), &crm));
+
+    host.sendCro(SimHostPort::cro(0x03, 0x03, SimHostPort::bytes({1, 0x77})));
+    host.sendCro(SimHostPort::cro(0x0F, 0x04, SimHostPort::bytes({1, 0}) + SimHostPort::bigEndian32(address)));
+    QStringList seen;
+    QList<int> reads;
+    QByteArray frame;
+    // Until a second's quiet after the last frame.
+    while (host.waitForFrame(&frame, 1000)) {
+        seen << (SimHostPort::crcOk(frame) ? QString::fromLatin1(frame.mid(12, 1).toHex()) : QStringLiteral("bad"));
+        reads << host.readCount();
+    }
+    QCOMPARE(seen.join(QLatin1Char(' ')), replies);
+    if (oneRead)
+        QCOMPARE(reads.first(), reads.last());
+
+    QVERIFY(host.request(SimHostPort::cro(0x0F, 0x05, SimHostPort::bytes({1, 0}) + SimHostPort::bigEndian32(address)), &crm));
+    QCOMPARE(crm.at(3) == char(0x77), written);
+    host.close();
+    QCOMPARE(::kill(pid_t(ecusim.processId()), SIGTERM), 0);
+    QVERIFY(ecusim.waitForFinished(5000));
+    QCOMPARE(ecusim.exitCode(), 0);
+}
+
+void TestEcusim::badOptionsRefused_data()
 {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("value");
+    // The start of what the program says on standard error.
+    QTest::addColumn<QString>("says");
+    const QString latency = QStringLiteral("ecusim: --usb-latency takes milliseconds");
+    QTest::newRow("latency negative") << "--usb-latency" << "-1" << latency;
+    QTest::newRow("latency not a number") << "--usb-latency" << "fast" << latency;
+    QTest::newRow("latency beyond a second") << "--usb-latency" << "1000.5" << latency;
+
+    const QString codes = QStringLiteral("ecusim: fault codes");
     QStringList tooMany;
     for (int code = 1; code <= 46; ++code)
         tooMany << QString::number(code, 16);
-    QTest::newRow("not hexadecimal") << "--gas-faults" << "1,zz";
-    QTest::newRow("code 0") << "--stored-gas-faults" << "0";
-    QTest::newRow("beyond a byte") << "--gas-faults" << "100";
-    QTest::newRow("46 gas faults") << "--gas-faults" << tooMany.join(QLatin1Char(','));
-    QTest::newRow("beyond two bytes") << "--obd-codes" << "10000";
-    QTest::newRow("13 OBD codes") << "--obd-codes" << tooMany.mid(0, 13).join(QLatin1Char(','));
-    QTest::newRow("empty entry") << "--obd-codes" << "171,,300";
+    QTest::newRow("fault code not hexadecimal") << "--gas-faults" << "1,zz" << codes;
+    QTest::newRow("fault code 0") << "--stored-gas-faults" << "0" << codes;
+    QTest::newRow("fault code beyond a byte") << "--gas-faults" << "100" << codes;
+    QTest::newRow("46 gas faults") << "--gas-faults" << tooMany.join(QLatin1Char(',')) << codes;
+    QTest::newRow("OBD code beyond two bytes") << "--obd-codes" << "10000" << codes;
+    QTest::newRow("13 OBD codes") << "--obd-codes" << tooMany.mid(0, 13).join(QLatin1Char(',')) << codes;
+    QTest::newRow("empty fault code entry") << "--obd-codes" << "171,,300" << codes;
+
+    QTest::newRow("line fault of an unknown command") << "--lost-replies" << "upload" << "ecusim: --lost-replies takes";
+    QTest::newRow("line fault code beyond a byte") << "--lost-frames" << "0x123" << "ecusim: --lost-frames takes";
+    QTest::newRow("line fault every 0") << "--held-replies" << "dnload:0" << "ecusim: --held-replies takes";
+    QTest::newRow("line fault count 0") << "--lost-replies" << "dnload:1:0" << "ecusim: --lost-replies takes";
+    QTest::newRow("count for flipped bits") << "--flipped-bits" << "any:2:1" << "ecusim: --flipped-bits takes";
+    QTest::newRow("late without a time") << "--late-replies" << "dnload" << "ecusim: --late-replies takes";
+    QTest::newRow("late beyond a minute") << "--late-replies" << "60001" << "ecusim: --late-replies takes";
 }
 
-void TestEcusim::badFaultCodesRefused()
+void TestEcusim::badOptionsRefused()
 {
     QFETCH(QString, option);
-    QFETCH(QString, codes);
+    QFETCH(QString, value);
+    QFETCH(QString, says);
     QProcess ecusim;
-    ecusim.start(QStringLiteral(ECUSIM_PATH), {option, codes});
+    ecusim.start(QStringLiteral(ECUSIM_PATH), {option, value});
     QVERIFY(ecusim.waitForFinished(5000));
     QCOMPARE(ecusim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(ecusim.exitCode(), 1);
-    QVERIFY(ecusim.readAllStandardError().contains("fault codes"));
+    const QString error = QString::fromLocal8Bit(ecusim.readAllStandardError());
+    QVERIFY2(error.startsWith(says), qPrintable(error));
     QVERIFY(ecusim.readAllStandardOutput().isEmpty());
 }
 
