@@ -151,9 +151,8 @@ ParamSetLoad ParamSetFiles::writeSet(const QString &file, const QString &varName
 
 ParamSetLoad ParamSetFiles::refuse(ParamSetLoad load)
 {
+    // No marks: a loading window open for another batch keeps following that one.
     qDebug() << "loadParamSet:" << load.file << load.error;
-    markProgressStart();
-    markProgressEnd();
     return load;
 }
 

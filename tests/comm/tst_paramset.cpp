@@ -230,6 +230,19 @@ void TestParamSet::unreadableFilesLoadNothing()
     }
     CCPAgreement ccp;
     connectWithoutLine(ccp);
+    // A batch that a loading window follows, three of its eight reads answered: the refused
+    // load leaves its progress where it was.
+    ccp.setProgressStartPos();
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(ccp.sendShortUploadCmd(0x40000100 + quint32(i), 1));
+    ccp.setProgressEndPos();
+    for (int i = 0; i < 3; ++i) {
+        ccp.sendCmdListData();
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+    }
+    ccp.sendCmdListData();
+    const double progress = ccp.getCmdRunProgress();
+    QCOMPARE(progress, 0.5);
     const auto before = ccp.ecuMemMirror();
     DebugLog log;
     const ParamSetLoad load = ccp.loadParamSet(path, varName);
@@ -237,7 +250,8 @@ void TestParamSet::unreadableFilesLoadNothing()
     QCOMPARE(load.file, path);
     QCOMPARE(load.error, reason);
     QVERIFY(log.contains(QStringLiteral("loadParamSet: \"%1\" \"%2\"").arg(path, reason)));
-    QVERIFY(ccp.cmdQueue().isEmpty());
+    QCOMPARE(ccp.cmdQueue().size(), 5);
+    QCOMPARE(ccp.getCmdRunProgress(), progress);
     QCOMPARE(ccp.ecuMemMirror(), before);
 }
 
@@ -517,9 +531,9 @@ void TestParamSet::loadCutOffByLinkReset()
     }
     const int count = answered == "none" ? 0 : answered == "first set" ? firstSet
                                              : answered == "all but last" ? total - 1 : total;
+    // Each tick takes off the head answered before and sends the next.
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            ccp.sendCmdListData();
+        ccp.sendCmdListData();
         ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
     }
     QCOMPARE(ccp.isParamSetLoadPending(), pending);
