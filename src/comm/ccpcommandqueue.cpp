@@ -1,6 +1,7 @@
 #include "ccpcommandqueue.h"
 
 #include "bigendian.h"
+#include "ccpcommandtable.h"
 #include "dataprocess.h"
 #include "ecucontract.h"
 #include "linklog.h"
@@ -56,38 +57,18 @@ void CcpCommandQueue::sendSetMtaCmd(quint32 addr)
         qCDebug(lcLink) << "SetMta-地址越界-address = " << addr;
         return;
     }
-    enqueueCmd(setMtaCro(addr));
+    enqueueCmd(setMtaCro(addr, nextCtr()));
 }
 
-QByteArray CcpCommandQueue::setMtaCro(quint32 addr)
+QByteArray CcpCommandQueue::setMtaCro(quint32 addr, quint8 ctr)
 {
-    QByteArray cro = newCro(CcpCommand::SetMta);
+    QByteArray cro(CcpProtocol::MessageLength, char(CcpProtocol::FillerByte));
+    cro[0] = char(CcpCommand::SetMta);
+    cro[1] = char(ctr);
     cro[2] = 0;
     cro[3] = 0;
     BigEndian::put(cro, 4, addr);
     return cro;
-}
-
-bool CcpCommandQueue::movesMta(int cmd)
-{
-    return cmd == CcpCommand::Dnload || cmd == CcpCommand::Dnload6;
-}
-
-std::optional<quint32> CcpCommandQueue::mtaAfter(const QByteArray &cro, std::optional<quint32> mta)
-{
-    switch (uchar(cro.at(0))) {
-    case CcpCommand::SetMta:
-        return BigEndian::read(cro, 4);
-    case CcpCommand::Dnload:
-        return mta ? std::optional<quint32>(*mta + uchar(cro.at(2))) : std::nullopt;
-    case CcpCommand::Dnload6:
-        return mta ? std::optional<quint32>(*mta + CcpProtocol::Dnload6Bytes) : std::nullopt;
-    case CcpCommand::Connect:
-        // A new session: where the ECU's MTA stands is not ours to know.
-        return std::nullopt;
-    default:
-        return mta;
-    }
 }
 
 // A DNLOAD carries at most five bytes; more go out as consecutive DNLOADs, since
@@ -192,16 +173,15 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.cro = cro;
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
-    if (cro.size() == CcpProtocol::MessageLength) {
-        if (movesMta(item.cmd)) {
-            item.mtaStart = m_queuedMta;
-            // A read asked for after a write must see it.
-            m_waitingReads.clear();
-        } else if (item.cmd == CcpCommand::ShortUp) {
-            m_waitingReads.insert(readKey(cro));
-        }
-        m_queuedMta = mtaAfter(cro, m_queuedMta);
+    const CcpCommandTable::Entry *entry = CcpCommandTable::find(cro);
+    if (entry && entry->readsMayMerge) {
+        m_waitingReads.insert(readKey(cro));
+    } else if (!entry || entry->repeatNeedsPositioning) {
+        item.mtaStart = m_queuedMta;
+        // A read asked for after a write, or after a command that may write, must see it.
+        m_waitingReads.clear();
     }
+    m_queuedMta = CcpCommandTable::mtaAfter(cro, m_queuedMta);
     CmdQueue.append(item);
     // Only an empty queue's tick rests for good; with a head on its way the tick waits for
     // its reply or its time-out.
@@ -226,6 +206,7 @@ void CcpCommandQueue::clear()
     emit aboutToDrop();
     CmdQueue.clear();
     m_queuedMta.reset();
+    m_mtaInDoubt = false;
     m_waitingReads.clear();
 }
 
@@ -241,7 +222,9 @@ void CcpCommandQueue::sendConnectNow()
 {
     clear();
     sendConnectCmd();
-    m_link->sendCanFrame(CmdQueue.last().cro);
+    CmdItem &connect = CmdQueue.first();
+    connect.tries = 1;
+    sendCopy(connect);
 }
 
 void CcpCommandQueue::sendCmdListData()
@@ -255,13 +238,15 @@ void CcpCommandQueue::sendCmdListData()
         return;
     }
     CmdItem &head = CmdQueue.first();
-    if (head.tries == 0 || head.repeatDue) {
-        // The first send, or a repeat whose SET_MTA has just been acknowledged.
-        if (head.tries == 0 && head.cmd == CcpCommand::ShortUp)
+    const bool positioned = CcpCommandTable::repeatNeedsPositioning(head.cro);
+    if (head.phase == CmdItem::Phase::Unsent) {
+        if (CcpCommandTable::readsMayMerge(head.cro))
             m_waitingReads.remove(readKey(head.cro));
-        head.tries = qMax(head.tries, uchar(1));
-        head.repeatDue = false;
-        sendHead(head, head.cro);
+        head.tries = 1;
+        if (positioned && m_mtaInDoubt && head.mtaStart)
+            sendPositioning(head);
+        else
+            sendCopy(head);
         return;
     }
     if (!head.sendTime.hasExpired(CcpProtocol::ReplyTimeoutMs)) {
@@ -270,25 +255,64 @@ void CcpCommandQueue::sendCmdListData()
     }
     qCDebug(lcLink) << "send data timeout...";
     // Without its start the command cannot be repeated where it belongs.
-    if (head.tries >= CcpProtocol::MaxSends || (movesMta(head.cmd) && !head.mtaStart)) {
+    if (head.tries >= CcpProtocol::MaxSends || (positioned && !head.mtaStart)) {
         emit gaveUp();
         return;
     }
     qCDebug(lcLink) << "repeat send cmd data";
     ++head.tries;
-    if (movesMta(head.cmd)) {
-        head.repositionCro = setMtaCro(*head.mtaStart);
-        sendHead(head, head.repositionCro);
-    } else {
-        sendHead(head, head.cro);
-    }
+    if (positioned)
+        sendPositioning(head);
+    else
+        sendCopy(head);
 }
 
-void CcpCommandQueue::sendHead(CmdItem &head, const QByteArray &cro)
+void CcpCommandQueue::sendCopy(CmdItem &head)
+{
+    head.phase = CmdItem::Phase::Sent;
+    head.positioningCtrs.clear();
+    ++head.copies;
+    sendFrame(head, head.cro);
+}
+
+void CcpCommandQueue::sendPositioning(CmdItem &head)
+{
+    head.phase = CmdItem::Phase::Positioning;
+    const quint8 ctr = unambiguousCtr(head.ctr);
+    head.positioningCtrs.append(char(ctr));
+    sendFrame(head, setMtaCro(*head.mtaStart, ctr));
+}
+
+void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro)
 {
     head.sendTime.start();
+    m_unanswered.append({quint8(cro.size() > 1 ? cro.at(1) : 0), MonotonicTimer::now()});
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
+}
+
+quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
+{
+    forgetAnswersTooLate();
+    const auto carried = [this, headCtr](quint8 ctr) {
+        return ctr == headCtr || std::any_of(m_unanswered.cbegin(), m_unanswered.cend(),
+                                             [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
+    };
+    quint8 ctr = nextCtr();
+    // Fewer frames wait for an answer than the counter has values.
+    for (int tried = 1; carried(ctr) && tried < 256; ++tried)
+        ctr = nextCtr();
+    return ctr;
+}
+
+// An answer later than every send of a command together is not waited for.
+void CcpCommandQueue::forgetAnswersTooLate()
+{
+    constexpr qint64 NsPerMs = 1000000;
+    const qint64 oldest = MonotonicTimer::now() - qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs * NsPerMs;
+    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(),
+                                      [oldest](const SentFrame &frame) { return frame.sentNs < oldest; }),
+                       m_unanswered.end());
 }
 
 // Nothing happens to a head on its way until its reply, which wakes the tick, or the
@@ -302,21 +326,32 @@ void CcpCommandQueue::restUntilTimeout(const CmdItem &head)
 
 std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByteArray &crm)
 {
+    const quint8 ctr = quint8(crm.at(2));
+    const auto answered = std::find_if(m_unanswered.begin(), m_unanswered.end(),
+                                       [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
+    if (answered != m_unanswered.end())
+        m_unanswered.erase(answered);
     if (CmdQueue.isEmpty())
         return std::nullopt;
     m_lastCrmTime.start();
     CmdItem &head = CmdQueue.first();
-    if (!head.repositionCro.isEmpty()) {
-        // The answer to the SET_MTA before a repeat concerns nobody but the queue.
-        if (crm.at(1) == 0 && crm.at(2) == head.repositionCro.at(1)) {
-            head.repositionCro.clear();
-            head.repeatDue = true;
-            sendCmdTimer->wake();
+    const bool errorFree = crm.at(1) == 0;
+    switch (head.phase) {
+    case CmdItem::Phase::Unsent:
+        return std::nullopt;
+    case CmdItem::Phase::Positioning:
+        // Only a positioning SET_MTA's own answer counts, and it concerns nobody but the
+        // queue: the ECU's MTA now stands at the head's start, and the copy goes out at
+        // once, before any later answer is read.
+        if (errorFree && head.positioningCtrs.contains(char(ctr))) {
+            m_mtaInDoubt = false;
+            sendCopy(head);
         }
         return std::nullopt;
+    case CmdItem::Phase::Sent:
+        break;
     }
-    const bool errorFree = crm.at(1) == 0;
-    const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && uchar(crm.at(2)) == (head.seq & 0xFF)};
+    const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr};
     // CONNECT is taken with any counter; every other command needs its own.
     const bool acknowledged = head.cmd == CcpCommand::Connect ? reply.errorFree : reply.accepted;
     if (!acknowledged)
@@ -324,6 +359,10 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     head.state = CcpProtocol::AcknowledgedState;
     // The next tick takes the head off and sends the next command.
     sendCmdTimer->wake();
+    if (CcpCommandTable::repeatNeedsPositioning(head.cro))
+        m_mtaInDoubt = m_mtaInDoubt || head.copies > 1;
+    else if (CcpCommandTable::mtaAfter(head.cro, std::nullopt))
+        m_mtaInDoubt = false;
     if (head.cmd == CcpCommand::Connect)
         m_connected = true;
     else if (head.cmd == CcpCommand::Disconnect)

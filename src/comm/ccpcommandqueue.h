@@ -18,20 +18,28 @@ class MonotonicTimer;
 // One queued CCP command.
 struct CmdItem
 {
+    // Where the command's current send stands. From its time-out until its repeat has gone
+    // out no answer counts for it; a repeat that needs positioning waits for the answer to
+    // its SET_MTA and then goes out at once.
+    enum class Phase { Unsent, Positioning, Sent };
+
     int cmd = 0;
     QByteArray cro;
-    QElapsedTimer sendTime; // invalid until the first send
+    QElapsedTimer sendTime; // when the current send's frame went out
     uchar state = CcpProtocol::PendingState;
+    // Sends so far; a positioning SET_MTA and the copy behind it count as one.
     uchar tries = 0;
+    // Copies of the CRO itself that went out.
+    uchar copies = 0;
     quint32 seq = 0;
     uchar ctr = 0;
+    Phase phase = Phase::Unsent;
+    // In the Positioning phase: the CTRs of the SET_MTAs sent since the last copy. Each
+    // sets the MTA to the same start, so the answer to any of them lets the copy go.
+    QByteArray positioningCtrs;
     // For a command that the ECU carries out at its MTA and that moves it (DNLOAD,
     // DNLOAD_6): where the MTA stands when it runs, if the queue knows.
     std::optional<quint32> mtaStart;
-    // While not empty, a repeat of such a command is being positioned: this SET_MTA goes
-    // first, and its acknowledgement sends the command again.
-    QByteArray repositionCro;
-    bool repeatDue = false;
 };
 
 // The CCP commands to the ECU: the builders with the command counter, the queue that
@@ -40,6 +48,10 @@ struct CmdItem
 // the progress marks of a batch. A command that moves the ECU's MTA is never repeated
 // alone: the ECU may have carried it out and only its answer was lost, so each repeat
 // goes after a SET_MTA to where the command first ran, and the pair counts as one send.
+// That SET_MTA's answer is known by a CTR that no frame still possibly answered carries.
+// Once such a command was taken after more than one copy went out, the answer may have
+// been an earlier copy's while the last one never ran, so the next transfer is positioned
+// the same way before its first send.
 // A read that already waits unsent is not queued again, so a slow link never falls
 // ever further behind the pages' polling. The millisecond tick rests while nothing is to be done:
 // while the queue is empty, and while the head waits for its reply, until the reply or
@@ -92,12 +104,15 @@ public:
     bool isEmpty() const { return CmdQueue.isEmpty(); }
     // Idle from the tick that finds nothing left to send until the next command is queued.
     bool isIdle() const { return m_idle; }
-    // The number of the command queued last (every command takes the counter's latest
-    // number), and whether that command and every one before it have been answered. A
-    // command the queue dropped or never took counts as answered.
+    // The counter's latest number, a mark for "everything queued so far": whether the
+    // command that took it and every one before it have been answered. Not every number is
+    // a queued command's: a read merged into one that already waits takes none, and the
+    // SET_MTA before a repeat takes one that is never queued. A number that no waiting
+    // command carries counts as answered once every command before it is.
     quint32 lastQueuedCommand() const { return m_cmdCounter - 1; }
     bool hasAnswered(quint32 command) const;
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
+    // The next number the counter gives: to a queued command, or to a positioning SET_MTA.
     quint32 commandCounter() const { return m_cmdCounter; }
     MonotonicTimer *commandTimer() const { return sendCmdTimer; }
 
@@ -109,15 +124,26 @@ signals:
     void idleChanged();
 
 private:
+    // A frame that went out and whose answer may still come.
+    struct SentFrame
+    {
+        quint8 ctr;
+        qint64 sentNs;
+    };
+
     quint8 nextCtr();
     QByteArray newCro(uchar code);
-    QByteArray setMtaCro(quint32 addr);
-    // Where the MTA stands after cro ran with the MTA at mta.
-    static std::optional<quint32> mtaAfter(const QByteArray &cro, std::optional<quint32> mta);
-    static bool movesMta(int cmd);
+    static QByteArray setMtaCro(quint32 addr, quint8 ctr);
     // A read's address and size, as its CRO carries them.
     static quint64 readKey(const QByteArray &cro);
-    void sendHead(CmdItem &head, const QByteArray &cro);
+    // The head's CRO goes out: its first send or a repeat.
+    void sendCopy(CmdItem &head);
+    // A SET_MTA to the head's start goes out first; its answer sends the copy.
+    void sendPositioning(CmdItem &head);
+    void sendFrame(CmdItem &head, const QByteArray &cro);
+    // A counter number whose CTR no frame still possibly answered carries.
+    quint8 unambiguousCtr(quint8 headCtr);
+    void forgetAnswersTooLate();
     void restUntilTimeout(const CmdItem &head);
     void setIdle(bool idle);
 
@@ -126,6 +152,11 @@ private:
     QList<CmdItem> CmdQueue;
     // Where the ECU's MTA stands once every queued command has run, if known.
     std::optional<quint32> m_queuedMta;
+    // A transfer was taken after more than one copy went out and no SET_MTA has been
+    // answered since: the ECU's MTA may not be where the next transfer starts.
+    bool m_mtaInDoubt = false;
+    // Frames sent whose answer has not come, for as long as an answer may still come.
+    QList<SentFrame> m_unanswered;
     // The reads queued since the last write and not sent yet: one answer serves every
     // reader, who reads the mirror anyway, so a read already waiting is not queued again.
     QSet<quint64> m_waitingReads;

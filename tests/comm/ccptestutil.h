@@ -23,6 +23,7 @@ inline QByteArray crm(quint8 err, quint8 ctr, const QByteArray &data = QByteArra
 inline void connectWithoutLine(CCPAgreement &ccp, quint8 editionMark = 0)
 {
     ccp.sendConnectCmd();
+    ccp.sendCmdListData(); // sends it: a command not sent yet takes no answer
     QByteArray data(5, '\0');
     data[1] = char(editionMark);
     ccp.readCanData(crm(0, 0, data));

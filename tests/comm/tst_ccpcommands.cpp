@@ -35,6 +35,8 @@ private slots:
     void replyMatching();
     void shortUpReplyFillsMirror();
     void progress();
+    void transferStartFollowsTheMta_data();
+    void transferStartFollowsTheMta();
     void datalineTypeSetsBaud_data();
     void datalineTypeSetsBaud();
 };
@@ -212,6 +214,7 @@ void TestCcpCommands::replyMatching()
     CCPAgreement ccp;
     connectWithoutLine(ccp);
     ccp.sendSetMtaCmd(0x40009582);
+    ccp.sendCmdListData(); // sends it
     ccp.readCanData(reply);
     QCOMPARE(ccp.cmdQueue().first().state, uchar(acknowledged ? 0 : 0xFF));
 }
@@ -222,6 +225,7 @@ void TestCcpCommands::shortUpReplyFillsMirror()
     connectWithoutLine(ccp);
     QVERIFY(ccp.sendShortUploadCmd(0x40009582, 5));
     const uchar ctr = ccp.cmdQueue().first().ctr;
+    ccp.sendCmdListData(); // sends it
     ccp.readCanData(crm(0, ctr, QByteArray::fromHex("0102030405")));
     QCOMPARE(ccp.cmdQueue().first().state, uchar(0));
     for (int i = 0; i < 5; ++i)
@@ -247,11 +251,13 @@ void TestCcpCommands::progress()
     ccp.setProgressEndPos();
     QCOMPARE(ccp.getCmdRunProgress(), 0.01);
 
-    // Acknowledge 50 heads; the 1 ms tick would do the removal, here it is called directly.
+    // Acknowledge 50 heads; the 1 ms tick would send each and remove it once answered,
+    // here it is called directly.
     for (int i = 0; i < 50; ++i) {
-        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
         ccp.sendCmdListData();
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
     }
+    ccp.sendCmdListData();
     QCOMPARE(ccp.getCmdRunProgress(), 0.51);
 
     // An empty batch: the end mark lies before the start mark.
@@ -259,6 +265,45 @@ void TestCcpCommands::progress()
     ccp.setProgressEndPos();
     const double s = ccp.commandCounter();
     QCOMPARE(ccp.getCmdRunProgress(), (0x10000 - s) / (0x10000 - 1));
+}
+
+void TestCcpCommands::transferStartFollowsTheMta_data()
+{
+    // CROs queued as they stand, then a DNLOAD: where the queue expects the ECU's MTA when
+    // the DNLOAD runs, so that a repeat goes where it first ran (0: not known).
+    QTest::addColumn<ByteList>("before");
+    QTest::addColumn<quint32>("start");
+    const QByteArray setMta = QByteArray::fromHex("0200000040009582");
+    QTest::newRow("SET_MTA") << ByteList{setMta} << 0x40009582u;
+    QTest::newRow("DNLOAD of 3 and DNLOAD_6 after it")
+        << ByteList{setMta, QByteArray::fromHex("030003010203ffff"), QByteArray::fromHex("2300010203040506")}
+        << 0x4000958Bu;
+    QTest::newRow("reads and DAQ set-up between")
+        << ByteList{setMta, QByteArray::fromHex("0f00010040000100"), QByteArray::fromHex("1500000000555555"),
+                    QByteArray::fromHex("1600010040000091"), QByteArray::fromHex("0600010009550001")}
+        << 0x40009582u;
+    QTest::newRow("nothing before") << ByteList{} << 0u;
+    QTest::newRow("SET_MTA of MTA 1") << ByteList{QByteArray::fromHex("0200010040009582")} << 0u;
+    QTest::newRow("SET_MTA with address extension 1") << ByteList{QByteArray::fromHex("0200000140009582")} << 0u;
+    QTest::newRow("a command the queue does not know")
+        << ByteList{setMta, QByteArray::fromHex("1100000040009000")} << 0u;
+    QTest::newRow("a CRO of another length") << ByteList{setMta, QByteArray::fromHex("0f00010040")} << 0u;
+    QTest::newRow("CONNECT") << ByteList{setMta, QByteArray::fromHex("0100010055555555")} << 0u;
+    QTest::newRow("DISCONNECT") << ByteList{setMta, QByteArray::fromHex("0700015501005555")} << 0u;
+}
+
+void TestCcpCommands::transferStartFollowsTheMta()
+{
+    QFETCH(ByteList, before);
+    QFETCH(quint32, start);
+    CCPAgreement ccp;
+    connectWithoutLine(ccp);
+    for (const QByteArray &cro : before)
+        ccp.enqueueCmd(cro);
+    ccp.sendDnloadCmd(QByteArray::fromHex("0141"));
+    const CmdItem &dnload = ccp.cmdQueue().last();
+    QCOMPARE(dnload.cmd, int(CcpCommand::Dnload));
+    QCOMPARE(dnload.mtaStart.value_or(0), start);
 }
 
 void TestCcpCommands::datalineTypeSetsBaud_data()

@@ -67,12 +67,17 @@ private slots:
     void cleanupTestCase();
     void writesLandWhereMeant_data();
     void writesLandWhereMeant();
+    void repeatBehindManyReadsLandsWhereMeant_data();
+    void repeatBehindManyReadsLandsWhereMeant();
     void damagedFramesReachNoMirror_data();
     void damagedFramesReachNoMirror();
 
 private:
     // The ECU's whole memory before and after the action, with the faults on from its start.
     bool run(const Action &action, const Faults &faults, QByteArray *before, QByteArray *after, QString *failure);
+    // Runs the action over a clean line once, then with the faults, and compares the ECU's
+    // memory with what the clean run wrote.
+    void compareWithCleanRun(const QString &action, const Action &run, const Faults &faults);
 
     QTemporaryDir m_folder;
     // What each action writes over a clean line: the bytes it changes.
@@ -90,6 +95,13 @@ const QMap<QString, Action> &actions()
              for (int i = 0; i < 29; ++i)
                  c.saveMapValue(uchar(0x30 + i));
              c.writeMapValue(QStringLiteral("Inj_Gas_Plus_Gain_Map"), 3, 29, 1);
+         }},
+        // 12 bytes of a map row: two DNLOAD_6 after one SET_MTA.
+        {QStringLiteral("12-byte run"),
+         [](CCPAgreement &c) {
+             for (char b : QByteArray::fromHex("a1a2a3a4a5a6b1b2b3b4b5b6"))
+                 c.saveMapValue(uchar(b));
+             c.writeMapValue(QStringLiteral("Inj_Gas_Plus_Gain_Map"), 0, 12, 1);
          }},
         {QStringLiteral("set load"), [](CCPAgreement &c) { QVERIFY(c.loadParamSet(LoadedSet)); }},
         {QStringLiteral("factory restore"), [](CCPAgreement &c) { c.loadFactoryParamSet(1); }},
@@ -169,6 +181,29 @@ void TestNoisyLine::writesLandWhereMeant_data()
         << "map row" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload6, 2); });
     QTest::newRow("map row, its last DNLOAD's reply lost")
         << "map row" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 1, 1); });
+    // Repeats behind a positioning SET_MTA, in the orders a slow or lossy ECU answers.
+    QTest::newRow("12-byte run, the first DNLOAD_6's answer held behind the positioning SET_MTA's")
+        << "12-byte run" << Faults([](EcuSimulator &s) { s.setHeldReplies(true, CcpCommand::Dnload6, 1, 1); });
+    QTest::newRow("12-byte run, that answer held and the repeat lost on the bus") << "12-byte run" << Faults([](EcuSimulator &s) {
+        s.setHeldReplies(true, CcpCommand::Dnload6, 1, 1);
+        s.setLostFrames(true, CcpCommand::Dnload6, 2, 1);
+    });
+    QTest::newRow("12-byte run, the first DNLOAD_6 lost on the bus")
+        << "12-byte run" << Faults([](EcuSimulator &s) { s.setLostFrames(true, CcpCommand::Dnload6, 1, 1); });
+    QTest::newRow("12-byte run, the first DNLOAD_6's answer lost, the positioning SET_MTA lost on the bus")
+        << "12-byte run" << Faults([](EcuSimulator &s) {
+               s.setLostReplies(true, CcpCommand::Dnload6, 1, 1);
+               s.setLostFrames(true, CcpCommand::SetMta, 2, 1);
+           });
+    QTest::newRow("12-byte run, the first DNLOAD_6's answer lost, every SET_MTA answered past the time-out")
+        << "12-byte run" << Faults([](EcuSimulator &s) {
+               s.setLostReplies(true, CcpCommand::Dnload6, 1, 1);
+               s.setLateReply(CCPAgreement::ReplyTimeoutMs + 50, CcpCommand::SetMta);
+           });
+    QTest::newRow("12-byte run, every DNLOAD_6 answered past the time-out")
+        << "12-byte run" << Faults([](EcuSimulator &s) { s.setLateReply(CCPAgreement::ReplyTimeoutMs + 100, CcpCommand::Dnload6); });
+    QTest::newRow("map row, every second DNLOAD_6 answer held behind the next")
+        << "map row" << Faults([](EcuSimulator &s) { s.setHeldReplies(true, CcpCommand::Dnload6, 2); });
     QTest::newRow("set load, every fifth DNLOAD reply lost")
         << "set load" << Faults([](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 5); });
     QTest::newRow("factory restore, every fifth DNLOAD reply lost")
@@ -179,15 +214,47 @@ void TestNoisyLine::writesLandWhereMeant()
 {
     QFETCH(QString, action);
     QFETCH(Faults, faults);
+    compareWithCleanRun(action, actions().value(action), faults);
+}
+
+void TestNoisyLine::repeatBehindManyReadsLandsWhereMeant_data()
+{
+    QTest::addColumn<int>("reads");
+    // The SET_MTA before a repeat takes a number of the 8-bit counter: with some 255 numbers
+    // taken behind the write, it would carry the write's own CTR, which the write's late
+    // answer then acknowledges. Where exactly depends on what else the link queues.
+    for (int reads = 245; reads <= 266; ++reads)
+        QTest::addRow("%d reads behind", reads) << reads;
+}
+
+// Every DNLOAD answered late, and the first positioning SET_MTA lost on the bus, so that
+// only the late answer of the write itself could be taken for the SET_MTA's.
+void TestNoisyLine::repeatBehindManyReadsLandsWhereMeant()
+{
+    QFETCH(int, reads);
+    const Action write = [](CCPAgreement &c) { c.writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321); };
+    const Action writeThenReads = [reads, write](CCPAgreement &c) {
+        write(c);
+        for (int i = 0; i < reads; ++i)
+            QVERIFY(c.sendShortUploadCmd(EcuContract::MemoryStart + 0x100 + quint32(i), 1));
+    };
+    compareWithCleanRun(QStringLiteral("speed limit"), writeThenReads, [](EcuSimulator &s) {
+        s.setLateReply(CCPAgreement::ReplyTimeoutMs + 100, CcpCommand::Dnload);
+        s.setLostFrames(true, CcpCommand::SetMta, 2, 1);
+    });
+}
+
+void TestNoisyLine::compareWithCleanRun(const QString &action, const Action &runAction, const Faults &faults)
+{
     QByteArray before, after;
     QString failure;
     if (!m_meant.contains(action)) {
-        QVERIFY2(run(actions().value(action), [](EcuSimulator &) {}, &before, &after, &failure), qPrintable(failure));
+        QVERIFY2(run(runAction, [](EcuSimulator &) {}, &before, &after, &failure), qPrintable(failure));
         m_meant.insert(action, changes(before, after));
         QVERIFY(!m_meant.value(action).isEmpty());
     }
 
-    QVERIFY2(run(actions().value(action), faults, &before, &after, &failure), qPrintable(failure));
+    QVERIFY2(run(runAction, faults, &before, &after, &failure), qPrintable(failure));
     // The ECU's own live values differ from run to run; the tool writes none of them.
     QByteArray meant = before;
     const QMap<int, char> written = m_meant.value(action);

@@ -112,10 +112,12 @@ void TestProgressWindows::showsBatchProgress()
     }
     for (int i = 0; i < after; ++i)
         QVERIFY(ccp.sendShortUploadCmd(addr + quint32(batch + i), 1));
+    // Each tick takes off the head answered before and sends the next.
     for (int i = 0; i < through; ++i) {
-        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
         ccp.sendCmdListData();
+        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
     }
+    ccp.sendCmdListData();
 
     m_log->clear();
     processDisplay window(nullptr, &ccp);
