@@ -45,20 +45,13 @@ void CCPTestW::on_ccpReadBtn_clicked()
 {
     const qint32 addr = numberIn(ui->ccpReadAddr->text(), Hexadecimal);
     m_readQueued = m_ccp->sendShortUploadCmd(quint32(addr), qint8(ui->ccpReadByteCnt->value()));
-    // The request just built took the last command number.
-    m_readSeq = m_ccp->commandCounter() - 1;
+    m_readMark = m_ccp->lastQueuedCommand();
     m_timer->start();
 }
 
 bool CCPTestW::readRequestPending() const
 {
-    if (!m_readQueued)
-        return false;
-    for (const CmdItem &item : m_ccp->cmdQueue()) {
-        if (item.seq == m_readSeq && item.state == 0xFF)
-            return true;
-    }
-    return false;
+    return m_readQueued && !m_ccp->hasAnswered(m_readMark);
 }
 
 void CCPTestW::UpdateReadInfTo()

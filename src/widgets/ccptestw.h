@@ -33,7 +33,9 @@ private:
     QTimer *m_timer;
     // Command number of the read request not yet answered, if any.
     bool m_readQueued = false;
-    quint32 m_readSeq = 0;
+    // The counter's mark once the read was asked for: the read, or the waiting read it
+    // joined, is answered when everything up to the mark is.
+    quint32 m_readMark = 0;
 };
 
 #endif // CCPTESTW_H

@@ -28,6 +28,7 @@ private slots:
     void readsWhatTheEcuHolds_data();
     void readsWhatTheEcuHolds();
     void readOutsideWindowShowsMirror();
+    void readJoiningAWaitingReadShowsItsAnswer();
     void writesIntoTheEcu_data();
     void writesIntoTheEcu();
     void byteCountsStayWithinOneToFour_data();
@@ -170,6 +171,34 @@ void TestCcpTestW::readOutsideWindowShowsMirror()
     QVERIFY(waitUntil([value] { return !value->text().isEmpty(); }, 2000));
     QCOMPARE(value->text(), QStringLiteral("77"));
     QVERIFY(crosSent(*m_sim, CcpCommand::ShortUp).isEmpty());
+}
+
+// The read asked for while the same read already waits, behind a write whose repeat is
+// being positioned: the window shows the ECU's answer, not the mirror from before it.
+void TestCcpTestW::readJoiningAWaitingReadShowsItsAnswer()
+{
+    const quint32 address = 0x40000500;
+    m_sim->setMemory(address, QByteArray::fromHex("5a"));
+    QVERIFY(m_ccp->getAdrValue(address, 1) != 0x5a);
+    // The write's DNLOAD answer is lost, and its repeat's SET_MTA answered slowly.
+    m_sim->setLostReplies(true, CcpCommand::Dnload, 1, 1);
+    m_sim->setLateReply(150, CcpCommand::SetMta);
+    m_ccp->writeAdrValue(0x40009398, 0x11, 1);
+    QVERIFY(m_ccp->sendShortUploadCmd(address, 1));
+    QVERIFY(waitUntil([this] { return m_ccp->cmdQueue().first().tries == 2; }, 3000));
+    QCOMPARE(m_ccp->cmdQueue().first().cmd, int(CcpCommand::Dnload));
+
+    type("ccpReadAddr", "40000500");
+    setByteCount("ccpReadByteCnt", 1);
+    setHex("ccpReadHexCon", true);
+    auto *value = child<QLineEdit>("ccpReadData");
+    value->clear();
+    const int readsBefore = crosSent(*m_sim, CcpCommand::ShortUp).size();
+    QTest::mouseClick(child<QPushButton>("ccpReadBtn"), Qt::LeftButton);
+    QVERIFY(waitUntil([value] { return !value->text().isEmpty(); }, 3000));
+    QCOMPARE(value->text(), QStringLiteral("5a"));
+    // It joined the read that waited: one read went out.
+    QCOMPARE(crosSent(*m_sim, CcpCommand::ShortUp).size(), readsBefore + 1);
 }
 
 void TestCcpTestW::writesIntoTheEcu_data()
