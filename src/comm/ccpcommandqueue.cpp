@@ -174,13 +174,13 @@ void CcpCommandQueue::enqueueCmd(QByteArray cro)
     item.seq = m_cmdCounter - 1;
     item.ctr = cro.size() > 1 ? uchar(cro.at(1)) : 0;
     const CcpCommandTable::Entry *entry = CcpCommandTable::find(cro);
-    if (entry && entry->readsMayMerge) {
+    if (entry && entry->readsMayMerge)
         m_waitingReads.insert(readKey(cro));
-    } else if (!entry || entry->repeatNeedsPositioning) {
-        item.mtaStart = m_queuedMta;
+    else if (!entry || entry->repeatNeedsPositioning)
         // A read asked for after a write, or after a command that may write, must see it.
         m_waitingReads.clear();
-    }
+    if (entry && entry->repeatNeedsPositioning)
+        item.mtaStart = m_queuedMta;
     m_queuedMta = CcpCommandTable::mtaAfter(cro, m_queuedMta);
     CmdQueue.append(item);
     // Only an empty queue's tick rests for good; with a head on its way the tick waits for

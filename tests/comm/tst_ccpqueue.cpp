@@ -36,6 +36,7 @@ private slots:
     void refusedHeadWaitsForRepeat();
     void silentEcuMakesQueueGiveUp();
     void unansweredWriteRepeatsBehindItsSetMta();
+    void writeOfUnknownStartIsNotRepeated();
     void emptyQueueTickRests();
     void waitingReadServesEveryReader();
     void slowLinkKeepsUpWithPolling();
@@ -271,6 +272,21 @@ void TestCcpQueue::unansweredWriteRepeatsBehindItsSetMta()
     }
     QCOMPARE(m_log->count("repeat send cmd data"), CCPAgreement::MaxSends - 1);
     QVERIFY(m_ccp->cmdQueue().isEmpty());
+}
+
+// A CONNECT between a SET_MTA and its DNLOAD leaves the queue no knowledge of where the
+// ECU's MTA stands: the unanswered DNLOAD is not repeated anywhere, the queue gives up.
+void TestCcpQueue::writeOfUnknownStartIsNotRepeated()
+{
+    m_sim->setSilent(true, CcpCommand::Dnload);
+    m_ccp->sendSetMtaCmd(0x40009582);
+    m_ccp->sendConnectCmd();
+    m_ccp->sendDnloadCmd(QByteArray::fromHex("0141"));
+    QVERIFY(waitUntil([this] { return m_ccp->getSoftRunState() == LinkLost; }, 5000));
+    QCOMPARE(crosSent(*m_sim, CcpCommand::Dnload).size(), 1);
+    QCOMPARE(crosSent(*m_sim, CcpCommand::SetMta).size(), 1);
+    QCOMPARE(m_log->count("send data timeout..."), 1);
+    QCOMPARE(m_log->count("repeat send cmd data"), 0);
 }
 
 // With nothing queued the tick gives no timeouts, yet the queue counts as running: the
