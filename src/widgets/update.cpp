@@ -52,8 +52,17 @@ void Update::m_firOpenSelected()
 {
     const QStringList files = m_fileDialog->selectedFiles();
     qDebug() << "result==" << files;
-    if (!files.isEmpty())
-        ui->u_programeFileBox->addItem(files.first());
+    if (files.isEmpty())
+        return;
+    // The file just picked is the one 下载 flashes; earlier picks stay in the list
+    // to go back to, each once.
+    QComboBox *box = ui->u_programeFileBox;
+    int picked = box->findText(files.first());
+    if (picked < 0) {
+        box->addItem(files.first());
+        picked = box->count() - 1;
+    }
+    box->setCurrentIndex(picked);
 }
 
 // The name completion of the file dialog keeps its list open when a typed name
