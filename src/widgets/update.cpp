@@ -27,6 +27,8 @@ Update::Update(QWidget *parent, CCPAgreement *ccp)
     connect(m_timer, &QTimer::timeout, this, &Update::UpdateStateInfTo);
     m_timer->start();
     ui->setupUi(this);
+    // The list is as narrow as the box: a long path keeps its end, the file's name, in view.
+    ui->u_programeFileBox->view()->setTextElideMode(Qt::ElideLeft);
 
     m_fileDialog = new QFileDialog(this, Qt::Dialog);
     // Qt's own dialog behaves the same on every desktop and can be driven by tests.
