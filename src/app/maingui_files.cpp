@@ -16,10 +16,18 @@
 namespace {
 constexpr double LoadedSampleSpacing = 0.5;
 
-// A name typed without an extension gets the filter's: the load dialog's filter shows only such files.
-QString saveFileName(QWidget *parent, const QString &title, const QString &filter, const QString &suffix)
+// Where the fitter's sets and recordings go: their load and save dialogs start
+// there, never in the folder some other file dialog used last.
+QString userDataFolder(CCPAgreement *ccp)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    return ccp->getAppPath() + QStringLiteral("/userdata/");
+}
+
+// A name typed without an extension gets the filter's: the load dialog's filter shows only such files.
+QString saveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter,
+                     const QString &suffix)
+{
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -28,7 +36,7 @@ QString saveFileName(QWidget *parent, const QString &title, const QString &filte
 
 void MainGUI::createFileDialogs()
 {
-    const QString userData = m_ccp->getAppPath() + QStringLiteral("/userdata/");
+    const QString userData = userDataFolder(m_ccp);
     m_scoDialog = new QFileDialog(this, Qt::Dialog);
     m_scoDialog->setObjectName(QStringLiteral("m_scoDialog"));
     m_scoDialog->setNameFilter(tr("sco files (*.sco)"));
@@ -44,7 +52,7 @@ void MainGUI::createFileDialogs()
 
 void MainGUI::on_scop_Save_clicked()
 {
-    const QString name = saveFileName(this, tr("保存"), tr("sco files (*.sco)"), QStringLiteral("sco"));
+    const QString name = saveFileName(this, tr("保存"), userDataFolder(m_ccp), tr("sco files (*.sco)"), QStringLiteral("sco"));
     if (!name.isEmpty())
         saveScopeFile(name);
 }
@@ -116,7 +124,7 @@ void MainGUI::loadScopeFile(QString fileName)
 
 void MainGUI::on_l_SaveParameter_btn_clicked()
 {
-    const QString name = saveFileName(this, tr("保存"), tr("set files (*.set)"), QStringLiteral("set"));
+    const QString name = saveFileName(this, tr("保存"), userDataFolder(m_ccp), tr("set files (*.set)"), QStringLiteral("set"));
     if (name.isEmpty())
         return;
     QString error;

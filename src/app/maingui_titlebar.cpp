@@ -26,15 +26,18 @@ struct LanguageEntry
 {
     const char *code;
     const char *name;
+    // Named in the window's language. The way back to Chinese is named in
+    // Chinese in every window: whoever needs it reads that name, not its translation.
+    bool translated;
 };
 
 // The program's own language, the source texts, comes back by its code too.
 const LanguageEntry Languages[] = {
-    {"LG_CN", QT_TRANSLATE_NOOP("MainGUI", "中文")},
-    {"LG_TU", QT_TRANSLATE_NOOP("MainGUI", "土耳其语")},
-    {"LG_EN", QT_TRANSLATE_NOOP("MainGUI", "英文")},
-    {"LG_SP", QT_TRANSLATE_NOOP("MainGUI", "西班牙语")},
-    {"LG_RU", QT_TRANSLATE_NOOP("MainGUI", "俄语")},
+    {"LG_CN", "中文", false},
+    {"LG_TU", QT_TRANSLATE_NOOP("MainGUI", "土耳其语"), true},
+    {"LG_EN", QT_TRANSLATE_NOOP("MainGUI", "英文"), true},
+    {"LG_SP", QT_TRANSLATE_NOOP("MainGUI", "西班牙语"), true},
+    {"LG_RU", QT_TRANSLATE_NOOP("MainGUI", "俄语"), true},
 };
 
 const QString SelectedIcon = QStringLiteral(":/images/select.png");
@@ -98,7 +101,7 @@ void MainGUI::buildMenus()
     m_titleMenu->setObjectName(QStringLiteral("m_titleMenu"));
     LanguageTable languages;
     for (const LanguageEntry &entry : Languages)
-        languages.insert(QString::fromLatin1(entry.code), tr(entry.name));
+        languages.insert(QString::fromLatin1(entry.code), entry.translated ? tr(entry.name) : QString::fromUtf8(entry.name));
     buildLanguageMenu(languages);
 
     // Built, but no widget offers these menus.

@@ -27,6 +27,8 @@ Update::Update(QWidget *parent, CCPAgreement *ccp)
     connect(m_timer, &QTimer::timeout, this, &Update::UpdateStateInfTo);
     m_timer->start();
     ui->setupUi(this);
+    // The list is as narrow as the box: a long path keeps its end, the file's name, in view.
+    ui->u_programeFileBox->view()->setTextElideMode(Qt::ElideLeft);
 
     m_fileDialog = new QFileDialog(this, Qt::Dialog);
     // Qt's own dialog behaves the same on every desktop and can be driven by tests.
@@ -52,8 +54,17 @@ void Update::m_firOpenSelected()
 {
     const QStringList files = m_fileDialog->selectedFiles();
     qDebug() << "result==" << files;
-    if (!files.isEmpty())
-        ui->u_programeFileBox->addItem(files.first());
+    if (files.isEmpty())
+        return;
+    // The file just picked is the one 下载 flashes; earlier picks stay in the list
+    // to go back to, each once.
+    QComboBox *box = ui->u_programeFileBox;
+    int picked = box->findText(files.first());
+    if (picked < 0) {
+        box->addItem(files.first());
+        picked = box->count() - 1;
+    }
+    box->setCurrentIndex(picked);
 }
 
 // The name completion of the file dialog keeps its list open when a typed name

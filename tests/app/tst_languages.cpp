@@ -54,7 +54,7 @@ void TestLanguages::startUpInLanguage_data()
     QTest::addColumn<QStringList>("mainTabs");
     QTest::addColumn<QStringList>("parameterTabs");
     QTest::addColumn<QStringList>("menu"); // firmware update, language, help
-    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QStringList>("languages"); // the way back to Chinese is named in Chinese
     QTest::addColumn<QStringList>("page"); // a label, a list's items, a live-panel button
     QTest::addColumn<QString>("gasFault"); // gas code 0x01
     QTest::addColumn<QString>("unknownObdFault");
@@ -63,7 +63,7 @@ void TestLanguages::startUpInLanguage_data()
                              << QStringList{"Parameters", "Auto calibration", "Curves", "Maps", "Diagnosis", "Scope"}
                              << QStringList{"Vehicle", "Changeover", "Sensors and actuators", "Advanced", "OBD"}
                              << QStringList{"Firmware update", "Language", "Help"}
-                             << QStringList{"Chinese", "English", "Russian", "Spanish", "Turkish"}
+                             << QStringList{"中文", "English", "Russian", "Spanish", "Turkish"}
                              << QStringList{"Engine type", "CNG", "LPG", "Load set", "Lambda"}
                              << "Cylinder 1 fuel injector no signal" << "Unknown fault";
     QTest::newRow("Russian") << "LG_RU"
@@ -71,7 +71,7 @@ void TestLanguages::startUpInLanguage_data()
                                             "Осциллограф"}
                              << QStringList{"Автомобиль", "Переключение", "Датчики", "Расширенные", "OBD"}
                              << QStringList{"Обновление прошивки", "Язык", "Справка"}
-                             << QStringList{"Китайский", "Английский", "Русский", "Испанский", "Турецкий"}
+                             << QStringList{"中文", "Английский", "Русский", "Испанский", "Турецкий"}
                              << QStringList{"Тип двигателя", "Метан (CNG)", "Пропан (LPG)", "Загрузить", "Лямбда"}
                              << "Нет сигнала бензиновой форсунки цилиндра 1" << "Неизвестная ошибка";
     QTest::newRow("Spanish") << "LG_SP"
@@ -79,7 +79,7 @@ void TestLanguages::startUpInLanguage_data()
                                             "Osciloscopio"}
                              << QStringList{"Vehículo", "Conmutación", "Sensores y actuadores", "Avanzado", "OBD"}
                              << QStringList{"Actualizar firmware", "Idioma", "Ayuda"}
-                             << QStringList{"Chino", "Inglés", "Ruso", "Español", "Turco"}
+                             << QStringList{"中文", "Inglés", "Ruso", "Español", "Turco"}
                              << QStringList{"Tipo de motor", "GNC", "GLP", "Cargar ajustes", "Sonda lambda"}
                              << "Inyector de gasolina del cilindro 1 sin señal" << "Fallo desconocido";
     // Turkish fitters read the English gas-fault texts.
@@ -88,7 +88,7 @@ void TestLanguages::startUpInLanguage_data()
                                             "Osiloskop"}
                              << QStringList{"Araç", "Geçiş", "Sensörler ve aktüatörler", "Gelişmiş", "OBD"}
                              << QStringList{"Yazılım güncelleme", "Dil", "Yardım"}
-                             << QStringList{"Çince", "İngilizce", "Rusça", "İspanyolca", "Türkçe"}
+                             << QStringList{"中文", "İngilizce", "Rusça", "İspanyolca", "Türkçe"}
                              << QStringList{"Motor tipi", "CNG", "LPG", "Ayar yükle", "Lambda"}
                              << "Cylinder 1 fuel injector no signal" << "Bilinmeyen arıza";
 }

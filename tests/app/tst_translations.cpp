@@ -1,5 +1,5 @@
 // The four translations: every text of the program translated, formats and western punctuation kept, the .qm
-// files, the help folder and the userdata folder built beside the program.
+// files, the help folder and the folders for the fitter's files built beside the program.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +103,8 @@ private slots:
     void downloadSuccessReadsAlike_data();
     void downloadSuccessReadsAlike();
     void helpFolderPlaced();
-    void userdataFolderPlaced();
+    void fittersFolderPlaced_data();
+    void fittersFolderPlaced();
 
 private:
     QTemporaryDir m_updated;
@@ -268,11 +269,19 @@ void TestTranslations::helpFolderPlaced()
     }
 }
 
-// The load and save dialogs start in userdata beside the program (the fitter's files may be in it by now).
-void TestTranslations::userdataFolderPlaced()
+void TestTranslations::fittersFolderPlaced_data()
 {
-    const QFileInfo userdata(QStringLiteral(GAVRO_PROGRAM_DIR "/userdata"));
-    QVERIFY2(userdata.isDir(), qPrintable(userdata.filePath()));
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parameter sets and recordings") << "userdata";
+    QTest::newRow("firmware files") << "Firmware";
+}
+
+// The file dialogs of these files start in their folder beside the program (the fitter's files may be in it by now).
+void TestTranslations::fittersFolderPlaced()
+{
+    QFETCH(QString, name);
+    const QFileInfo folder(QStringLiteral(GAVRO_PROGRAM_DIR "/") + name);
+    QVERIFY2(folder.isDir(), qPrintable(folder.filePath()));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -360,18 +360,7 @@ void TestWindowManager::ownWindowsOverTheMainWindow()
 
 int main(int argc, char *argv[])
 {
-    QByteArray size = qgetenv("GAVRO_TEST_SCREEN");
-    if (size.isEmpty())
-        size = "1366x768";
-    XvfbScreen screen;
-    if (!screen.start(size, XvfbScreen::Openbox)) {
-        qWarning("tst_windowmanager: no Xvfb screen of %s with openbox", size.constData());
-        return 1;
-    }
-    screen.useForApplication();
-    QApplication app(argc, argv);
-    TestWindowManager test;
-    return QTest::qExec(&test, argc, argv);
+    return XvfbScreen::runTest<TestWindowManager>(argc, argv, XvfbScreen::Openbox);
 }
 
 #include "tst_windowmanager.moc"

@@ -5,7 +5,8 @@
 // injection choices, each map page, the auto-calibration page through a run, a
 // scope recording and the dialogs that the firmware update and the map editor
 // open, with the boxes of refused firmware files, and the boxes of a set and a
-// recording that could not be loaded or saved and of a set loaded in part, in
+// recording that could not be loaded or saved and of a set loaded in part, the
+// update dialog's file box after two picks and the set save dialog after them, in
 // Chinese or in the menu language given (scripts/screenshot-window runs this
 // under Xvfb beside the simulator). Not a test.
 #include "appfolder.h"
@@ -16,6 +17,7 @@
 #include "mapchangevalue.h"
 #include "mapheadchange.h"
 #include "paramsetcodec.h"
+#include "srecordwriter.h"
 #include "startup.h"
 #include "tabbarform.h"
 #include "testfiles.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -202,6 +205,56 @@ bool shootFileBoxes(MainGUI &window, const QDir &appFolder, const QDir &folder, 
     return written;
 }
 
+// The update dialog's file box as the fitter fills it: the file dialog as 浏览
+// first opens it, then the dialog after a second pick, with its list open; then
+// the set save dialog, which opens in userdata/ although the firmware file
+// dialog was used last.
+bool shootFirmwarePicks(MainGUI &window, QDialog *update, const QDir &appFolder, const QDir &folder,
+                        const QString &prefix)
+{
+    const auto picture = [&](const char *name) {
+        return folder.filePath(QStringLiteral("%1-dialog-%2.png").arg(prefix, QLatin1String(name)));
+    };
+    const QStringList files = {appFolder.filePath(QStringLiteral("Firmware/first.s19")),
+                               appFolder.filePath(QStringLiteral("Firmware/second.s19"))};
+    for (const QString &file : files) {
+        if (!writeFileBytes(file, SRecordWriter::s1File(0x8000, QByteArray(256, char(0x5A))))) {
+            QTextStream(stderr) << "windowshot: cannot place " << file << '\n';
+            return false;
+        }
+    }
+    update->show();
+    auto *browse = update->findChild<QPushButton *>(QStringLiteral("u_Choose_btn"));
+    auto *fileDialog = update->findChild<QFileDialog *>();
+    bool written = true;
+    for (int pick = 0; pick < files.size(); ++pick) {
+        browse->click();
+        if (pick == 0)
+            written = shoot(picture("update-browse")) && written;
+        FileDialogAnswerer::answer(fileDialog, files.at(pick));
+    }
+    written = shoot(picture("update-second-pick")) && written;
+    auto *box = update->findChild<QComboBox *>(QStringLiteral("u_programeFileBox"));
+    box->showPopup();
+    written = shoot(picture("update-picks")) && written;
+    box->hidePopup();
+    update->hide();
+
+    bool saveShown = false;
+    QTimer::singleShot(500, [&] {
+        auto *save = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!save)
+            return;
+        saveShown = true;
+        written = shoot(picture("save-after-firmware")) && written;
+        save->reject();
+    });
+    window.findChild<QPushButton *>(QStringLiteral("l_SaveParameter_btn"))->click();
+    if (!saveShown)
+        QTextStream(stderr) << "windowshot: no save dialog\n";
+    return written && saveShown;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -230,6 +283,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     AppFolder::setPath(appFolder.path());
+    // The folders the build placed beside gavro, as the program finds its own.
+    if (!placeFittersFolders(QStringLiteral(GAVRO_PROGRAM_DIR), appFolder.path())) {
+        QTextStream(stderr) << "windowshot: cannot place the fitter's folders\n";
+        return 1;
+    }
     // The translation the build placed beside gavro, as the program finds its own.
     if (!languageCode.isEmpty()) {
         const QString &code = languageCode;
@@ -373,6 +431,8 @@ int main(int argc, char *argv[])
                                       QStringLiteral("repro-record-start-hash"), QStringLiteral("refused-record"))
               && written;
     written = shootFileBoxes(*window, QDir(appFolder.path()), folder, prefix) && written;
+    written = !updates.isEmpty() && shootFirmwarePicks(*window, updates.last(), QDir(appFolder.path()), folder, prefix)
+              && written;
     written = grabDialog(window->findChild<MapChangeValue *>(), QStringLiteral("mapvalue")) && written;
     written = grabDialog(window->findChild<MapHeadChange *>(), QStringLiteral("mapaxes")) && written;
     return written ? 0 : 1;

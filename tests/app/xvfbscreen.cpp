@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
@@ -43,6 +44,19 @@ void XvfbScreen::useForApplication() const
 {
     qputenv("DISPLAY", m_display);
     qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+bool XvfbScreen::startForTest(WindowManager manager)
+{
+    QByteArray size = qgetenv("GAVRO_TEST_SCREEN");
+    if (size.isEmpty())
+        size = "1366x768";
+    if (!start(size, manager)) {
+        qWarning("no Xvfb screen of %s%s", size.constData(), manager == Openbox ? " with openbox" : "");
+        return false;
+    }
+    useForApplication();
+    return true;
 }
 
 XvfbScreen::~XvfbScreen()

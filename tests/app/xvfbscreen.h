@@ -1,8 +1,10 @@
 #ifndef XVFBSCREEN_H
 #define XVFBSCREEN_H
 
+#include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/types.h>
 
@@ -27,8 +29,23 @@ public:
     QByteArray display() const { return m_display; }
     // Before the application object exists: it is to come up on this screen.
     void useForApplication() const;
+    // A QtTest program's whole run, its application on a screen of its own of
+    // the size GAVRO_TEST_SCREEN gives (1366x768 when unset); 1, with a
+    // warning that names the screen, when the screen did not come up.
+    template<typename Test>
+    static int runTest(int argc, char *argv[], WindowManager manager)
+    {
+        XvfbScreen screen;
+        if (!screen.startForTest(manager))
+            return 1;
+        QApplication app(argc, argv);
+        Test test;
+        return QTest::qExec(&test, argc, argv);
+    }
 
 private:
+    // The screen of GAVRO_TEST_SCREEN, used for the application.
+    bool startForTest(WindowManager manager);
     bool startOpenbox();
 
     pid_t m_pid = -1;

@@ -27,6 +27,7 @@ void FileDialogAnswerer::answerOpenDialog()
     if (!dialog || !dialog->isVisible())
         return;
     m_dialogs.append(dialog->windowTitle() + QLatin1Char('|') + dialog->nameFilters().join(QLatin1Char(';')));
+    m_folders.append(dialog->directory().absolutePath());
     answer(dialog, m_fileName);
     // A name the dialog did not take (a folder, a refused overwrite) must not leave it
     // waiting for a fitter.
@@ -59,10 +60,11 @@ void FileDialogAnswerer::answer(QFileDialog *dialog, const QString &fileName)
     // even where the dialog shortens it to the file name; a file still selected from
     // the dialog's last use would win over the name.
     const QFileInfo file(fileName);
-    dialog->setDirectory(file.absolutePath());
+    if (file.isAbsolute())
+        dialog->setDirectory(file.absolutePath());
     if (auto *files = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView")))
         files->clearSelection();
-    nameEdit->setText(file.absoluteFilePath());
+    nameEdit->setText(file.isAbsolute() ? file.absoluteFilePath() : fileName);
     // Return in the field accepts, as the fitter's Return after typing the name.
     QTest::keyClick(nameEdit, Qt::Key_Return);
 }

@@ -36,3 +36,8 @@ QByteArrayList SRecordWriter::records(int type, quint32 address, const QByteArra
         lines << record(type, address + quint32(offset), data.mid(offset, perRecord));
     return lines;
 }
+
+QByteArray SRecordWriter::s1File(quint16 start, const QByteArray &data)
+{
+    return "S0030000FC\n" + records(1, start, data, 16).join('\n') + "\nS9030000FC\n";
+}

@@ -15,6 +15,9 @@ public:
     static QByteArray record(int type, quint32 address, const QByteArray &data);
     // The data cut into records of at most perRecord bytes.
     static QByteArrayList records(int type, quint32 address, const QByteArray &data, int perRecord);
+    // A whole firmware file of S1 records (16-bit addresses), 16 data bytes a
+    // record, between a header and a termination record.
+    static QByteArray s1File(quint16 start, const QByteArray &data);
 };
 
 #endif // SRECORDWRITER_H

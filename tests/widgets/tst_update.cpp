@@ -33,13 +33,6 @@
 #include <memory>
 
 namespace {
-// Firmware as S1 records (16-bit addresses), 16 data bytes a record.
-QByteArray s1Firmware(quint16 start, const QByteArray &data)
-{
-    const QByteArrayList records = SRecordWriter::records(1, start, data, 16);
-    return "S0030000FC\n" + records.join('\n') + "\nS9030000FC\n";
-}
-
 QByteArray pattern(int size)
 {
     QByteArray bytes;
@@ -149,7 +142,7 @@ QString TestUpdate::writeFirmware(const QByteArray &data, quint16 start)
     QDir(m_folder.path()).mkpath("Firmware");
     const QString path = m_folder.filePath("Firmware/app.s19");
     QFile file(path);
-    const QByteArray text = s1Firmware(start, data);
+    const QByteArray text = SRecordWriter::s1File(start, data);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return QString();
     return path;
@@ -239,11 +232,18 @@ void TestUpdate::chosenFilesGoIntoTheBox()
     auto *box = dialog->findChild<QComboBox *>("u_programeFileBox");
     QCOMPARE(box->currentText(), first);
     QVERIFY(m_log->contains("result=="));
+    // The file picked last is the one 下载 takes; the earlier one stays in the list.
     chooseFile(dialog, second);
-    QCOMPARE(box->currentText(), first);
+    QCOMPARE(box->currentText(), second);
     QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemText(0), first);
     QCOMPARE(box->itemText(1), second);
     QVERIFY(m_log->contains(second));
+    // Picked again, over a path typed meanwhile: shown, and listed once.
+    QTest::keyClicks(box->lineEdit(), "/typed.s19");
+    chooseFile(dialog, first);
+    QCOMPARE(box->currentText(), first);
+    QCOMPARE(box->count(), 2);
 }
 
 // The fitter types the file's name into the file dialog, confirms, and clicks

@@ -1922,10 +1922,6 @@ Correction [%]: %2</translation>
         <source>参数设定已载入，但有 %1 行格式不对，没有载入：%2</source>
         <translation>The set was loaded except for %1 line(s) in the wrong form: %2</translation>
     </message>
-    <message>
-        <source>中文</source>
-        <translation>Chinese</translation>
-    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -1922,10 +1922,6 @@
         <source>参数设定已载入，但有 %1 行格式不对，没有载入：%2</source>
         <translation>Настройки загружены, кроме строк неверного формата (%1): %2</translation>
     </message>
-    <message>
-        <source>中文</source>
-        <translation>Китайский</translation>
-    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -1922,10 +1922,6 @@ Corrección [%]: %2</translation>
         <source>参数设定已载入，但有 %1 行格式不对，没有载入：%2</source>
         <translation>Los ajustes se han cargado, salvo las líneas con formato incorrecto (%1): %2</translation>
     </message>
-    <message>
-        <source>中文</source>
-        <translation>Chino</translation>
-    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

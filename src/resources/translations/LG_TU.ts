@@ -1922,10 +1922,6 @@ Düzeltme [%]: %2</translation>
         <source>参数设定已载入，但有 %1 行格式不对，没有载入：%2</source>
         <translation>Ayarlar yüklendi, hatalı biçimli satırlar (%1) hariç: %2</translation>
     </message>
-    <message>
-        <source>中文</source>
-        <translation>Çince</translation>
-    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
