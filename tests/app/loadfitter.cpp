@@ -7,20 +7,18 @@
 // Every box is closed as a fitter closes it once he has read it. Each step reached goes
 // into steps.log beside the executable ("stuck at <step>" where one failed), so the test
 // can follow it; it writes nothing else. Then it stays Online until it is ended. Not a test.
-#include "appfolder.h"
 #include "ccpagreement.h"
 #include "eventwait.h"
 #include "filedialoganswerer.h"
 #include "maingui.h"
 #include "modalboxcloser.h"
 #include "processdisplay.h"
-#include "startup.h"
+#include "standin.h"
 #include "update.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -34,13 +32,6 @@ constexpr int StepWaitMs = 30000;
 // A copy that cannot finish its part does not stay behind.
 constexpr int GiveUpMs = 240000;
 
-void record(const QString &step)
-{
-    QFile log(AppFolder::filePath(QStringLiteral("steps.log")));
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write(step.toUtf8() + '\n');
-}
-
 bool loadingWindowShown()
 {
     const auto windows = QApplication::topLevelWidgets();
@@ -51,10 +42,11 @@ bool loadingWindowShown()
 class LoadFitter
 {
 public:
-    LoadFitter(MainGUI &window, const QStringList &files)
-        : m_window(window)
-        , m_ccp(window.ccp())
-        , m_files(files)
+    explicit LoadFitter(StandIn &program)
+        : m_program(program)
+        , m_window(program.window())
+        , m_ccp(m_window.ccp())
+        , m_files(program.arguments())
     {
     }
 
@@ -74,9 +66,9 @@ public:
     }
 
 private:
-    static bool step(const QString &name, bool reached)
+    bool step(const QString &name, bool reached)
     {
-        record(reached ? name : QStringLiteral("stuck at ") + name);
+        m_program.record(reached ? name : QStringLiteral("stuck at ") + name);
         return reached;
     }
 
@@ -128,6 +120,7 @@ private:
         return true;
     }
 
+    StandIn &m_program;
     MainGUI &m_window;
     CCPAgreement *m_ccp;
     const QStringList m_files;
@@ -138,16 +131,11 @@ private:
 
 int main(int argc, char *argv[])
 {
-    Q_INIT_RESOURCE(rsc);
-    Startup::setUpEnvironment();
-    QApplication app(argc, argv);
-    Startup startup;
-    const std::unique_ptr<MainGUI> window = startup.start();
-    QTimer::singleShot(GiveUpMs, [] { QCoreApplication::exit(1); });
-    LoadFitter fitter(*window, app.arguments().mid(1));
+    StandIn program(argc, argv, QStringLiteral("steps.log"));
+    LoadFitter fitter(program);
     QTimer::singleShot(0, [&] {
         if (!fitter.run())
             QCoreApplication::exit(1);
     });
-    return app.exec();
+    return program.exec(GiveUpMs);
 }
