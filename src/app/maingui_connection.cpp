@@ -7,9 +7,9 @@
 #include "ownerplacement.h"
 #include "processdisplay.h"
 #include "runtimetext.h"
+#include "windowlog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QTimer>
 
@@ -34,7 +34,7 @@ void MainGUI::updateECUstate()
 {
     // The signal carries no state and is not sent for every change: read it now.
     const qint8 state = qint8(m_ccp->getSoftRunState());
-    qDebug() << "updateECUstate" << state;
+    qCDebug(lcWindow) << "updateECUstate" << state;
     switch (state) {
     case DatalineHandshake:
         m_connectPhase = PhaseHandshake;
@@ -131,7 +131,7 @@ void MainGUI::openParamSetLoadingWindow(const QString &title)
 
 void MainGUI::refreshAllPages()
 {
-    qDebug() << "refreshAllPages";
+    qCDebug(lcWindow) << "refreshAllPages";
     // The version step refills the lists whose current items the parameter refresh chooses.
     showVersionInfo();
     refreshParameterPages();

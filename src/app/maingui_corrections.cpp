@@ -4,8 +4,8 @@
 
 #include "ccpagreement.h"
 #include "chartview.h"
+#include "windowlog.h"
 
-#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -196,7 +196,7 @@ void MainGUI::takeCorrectionAxisEntry(int curve, int column)
     if (c.axisEntryLog) {
         const double previous = column == 0 ? c.axis.typedMin
                                             : c.axis.shownValue(correctionElement(c.axis, column - 1));
-        qDebug() << c.axisEntryLog << "x_0:" << previous << "  x_2:" << v << " x: " << v * c.axis.scale;
+        qCDebug(lcWindow) << c.axisEntryLog << "x_0:" << previous << "  x_2:" << v << " x: " << v * c.axis.scale;
     }
     if (!(abovePrevious && belowNext)) {
         setCellText(table, AxisRow, column, c.axis.shownText(correctionElement(c.axis, column)));
@@ -217,7 +217,7 @@ void MainGUI::takeCorrectionValueEntry(int curve, int column)
     const double v = c.value.typedValue(cellText(table, ValueRow, column));
     setCellText(table, ValueRow, column, CorrectionTable::Row::text(v, c.value.typedShown));
     if (c.valueEntryLog)
-        qDebug() << c.valueEntryLog << v;
+        qCDebug(lcWindow) << c.valueEntryLog << v;
     writeCorrectionElement(c.value, column, v);
     const double x = cellNumber(table, AxisRow, column);
     m_charts[curve]->replacePoint(column, QPointF(x, v));

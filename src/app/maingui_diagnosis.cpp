@@ -7,9 +7,9 @@
 #include "extendedfirmware.h"
 #include "faultlistrow.h"
 #include "ownerplacement.h"
+#include "windowlog.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
@@ -150,6 +150,6 @@ void MainGUI::stepClearing(int *ticks, int lastTick, QTimer *timer, const QStrin
         return;
     m_ccp->writeVarValue(flag, 0);
     timer->stop();
-    qDebug() << debugLine << *ticks;
+    qCDebug(lcWindow) << debugLine << *ticks;
     *ticks = 0;
 }

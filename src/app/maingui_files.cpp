@@ -6,8 +6,8 @@
 #include "ownerplacement.h"
 #include "processdisplay.h"
 #include "scoperecordfile.h"
+#include "windowlog.h"
 
-#include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -84,7 +84,7 @@ void MainGUI::saveScopeFile(QString fileName)
 
 void MainGUI::loadScopeFile(QString fileName)
 {
-    qDebug() << "loadScopeFile" << fileName;
+    qCDebug(lcWindow) << "loadScopeFile" << fileName;
     // Read first: a name mistyped must not cost the recording that is on screen.
     const ScopeRecording recording = ScopeRecordFile::read(fileName);
     if (!recording.ok()) {

@@ -6,10 +6,10 @@
 #include "fuelprocess.h"
 #include "quietly.h"
 #include "tabbarform.h"
+#include "windowlog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -208,8 +208,8 @@ void MainGUI::showCrankDelayFields(bool crankDelay)
 bool MainGUI::hasLoggedExtendedFirmware()
 {
     const bool crankDelay = hasExtendedFirmware();
-    qDebug() << "HardwareVer_num" << m_ccp->getVarValue(QStringLiteral("HardwareVer")) / 100;
-    qDebug() << "SoftwareVer_num" << m_ccp->getVarValue(QStringLiteral("SoftwareVer"));
+    qCDebug(lcWindow) << "HardwareVer_num" << m_ccp->getVarValue(QStringLiteral("HardwareVer")) / 100;
+    qCDebug(lcWindow) << "SoftwareVer_num" << m_ccp->getVarValue(QStringLiteral("SoftwareVer"));
     return crankDelay;
 }
 
@@ -295,7 +295,7 @@ void MainGUI::on_m_ParaengineTypeC_activated(int index)
 {
     m_ccp->writeVarValue(QStringLiteral("Engine_Type_C"), index);
     m_engineType = index;
-    qDebug() << "engineType:::-------------:::::::::" << m_engineType;
+    qCDebug(lcWindow) << "engineType:::-------------:::::::::" << m_engineType;
     if (m_engineType == DualInjectionEngine) {
         m_cylinderCount = 4;
         m_ccp->writeVarValue(QStringLiteral("Cylinder_Type_C"), 4);
@@ -418,7 +418,7 @@ void MainGUI::m_fuelActionTimerTo()
     m_fuelProcess->setProgress(m_fuelActionTimerCnt);
     if (m_fuelActionTimerCnt == TimingWrittenTick) {
         // The fitter's latest choice, whatever a refresh may have put in the box since.
-        qDebug() << "m_ParafuelInjectType999" << m_chosenInjectionTiming;
+        qCDebug(lcWindow) << "m_ParafuelInjectType999" << m_chosenInjectionTiming;
         writeInjectionTiming(m_chosenInjectionTiming);
         m_ccp->writeVarValue(QStringLiteral("Fuel_State"), Gas);
     } else if (m_fuelActionTimerCnt >= TimingDoneTick) {
@@ -464,7 +464,7 @@ void MainGUI::RailTypeActionTimerTo()
     ++m_railTypeTimerCnt;
     if (m_railTypeTimerCnt != RailFirstReadTick && m_railTypeTimerCnt != RailLastReadTick)
         return;
-    qDebug() << "RailTypetimercnt" << m_railTypeTimerCnt;
+    qCDebug(lcWindow) << "RailTypetimercnt" << m_railTypeTimerCnt;
     m_ccp->addPollingOneVar(QStringLiteral("Inj_Gas_Time_Min_C"));
     for (const ParameterBinding &binding : ParameterBinding::all()) {
         if (qstrcmp(binding.widget, "m_ParaInj_Gas_Time_Min_C") == 0)

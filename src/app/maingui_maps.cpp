@@ -4,8 +4,8 @@
 
 #include "ccpagreement.h"
 #include "mapwidget.h"
+#include "windowlog.h"
 
-#include <QDebug>
 #include <QTimer>
 
 namespace {
@@ -100,7 +100,7 @@ void MainGUI::runMapMarker(int mapType)
 void MainGUI::on_m_mapsWidget_currentChanged(int index)
 {
     runMapMarker(mapTypeOnPage(index));
-    qDebug().noquote() << "on_MainTab_currentChanged" << QStringLiteral("3-%1").arg(index >= 0 && index < MapCount ? index : 0);
+    qCDebug(lcWindow).noquote() << "on_MainTab_currentChanged" << QStringLiteral("3-%1").arg(index >= 0 && index < MapCount ? index : 0);
 }
 
 void MainGUI::refreshMaps()

@@ -4,8 +4,8 @@
 
 #include "mapwidget.h"
 #include "tabbarform.h"
+#include "windowlog.h"
 
-#include <QDebug>
 #include <QStringList>
 #include <QTimer>
 
@@ -211,7 +211,7 @@ void MainGUI::on_MainTab_currentChanged(int index)
                      running);
     // On the map page the marker of the map on screen moves.
     runMapMarker(index == MapPage ? mapTypeOnPage(ui->m_mapsWidget->currentIndex()) : NoMap);
-    qDebug() << "on_MainTab_currentChanged" << index;
+    qCDebug(lcWindow) << "on_MainTab_currentChanged" << index;
 }
 
 void MainGUI::on_tabWidget_currentChanged(int index)
@@ -219,5 +219,5 @@ void MainGUI::on_tabWidget_currentChanged(int index)
     setRunningTimers({m_EngPyhToothNumTimer, m_gaspollTimer, m_GasFuelTimeTimer, m_autoupdateVarTimer,
                       m_autoupdateProcTimer, m_OBDUpdateTimer},
                      {parameterPageTimer(index)});
-    qDebug().noquote() << "on_MainTab_currentChanged" << QStringLiteral("0-%1").arg(index);
+    qCDebug(lcWindow).noquote() << "on_MainTab_currentChanged" << QStringLiteral("0-%1").arg(index);
 }

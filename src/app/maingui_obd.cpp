@@ -4,9 +4,9 @@
 
 #include "ccpagreement.h"
 #include "quietly.h"
+#include "windowlog.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
@@ -105,7 +105,7 @@ void MainGUI::on_m_OilDiaClear_Btn_clicked()
     m_ccp->writeVarValue(QStringLiteral("en_ClearEOBD_C"), 1);
     m_obdclearActionTimer->start();
     openClearingWindow();
-    qDebug() << "obdcleartimercnt888";
+    qCDebug(lcWindow) << "obdcleartimercnt888";
 }
 
 void MainGUI::obdclearActionTimerTo()

@@ -10,9 +10,9 @@
 #include "programcontrol.h"
 #include "tabbarform.h"
 #include "update.h"
+#include "windowlog.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -295,7 +295,7 @@ bool MainGUI::eventFilter(QObject *watched, QEvent *event)
 void MainGUI::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return)
-        qDebug() << "case Qt::Key_Return:";
+        qCDebug(lcWindow) << "case Qt::Key_Return:";
 }
 
 // A click beside a correction chart's point hides the charts' call-outs.

@@ -6,8 +6,8 @@
 #include "commresources.h"
 #include "ecucontract.h"
 
-#include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSettings>
 
 #include <algorithm>
@@ -15,6 +15,11 @@
 #include <limits>
 
 namespace {
+// The variable table's own lines: every connection requests a few variables whose
+// addresses lie beyond the memory window, by the table's design. Off unless enabled with
+// QT_LOGGING_RULES="gavro.variables.debug=true".
+Q_LOGGING_CATEGORY(lcVariables, "gavro.variables", QtInfoMsg)
+
 const QString CrankAngleMap = QStringLiteral("Crank_Angle_Adv_Map");
 // The trims are stored with 128 for zero; the bank 1 trims show 50 higher still.
 constexpr int TrimOffset = 128;
@@ -48,14 +53,14 @@ void EcuVariables::loadVarTable(uchar which)
     const QString file = which == EcuContract::NewTableEditionMark ? QStringLiteral(":/var_new.ini")
                                                                    : QStringLiteral(":/var.ini");
     if (!QFile::exists(file)) {
-        qDebug() << "variable table missing:" << file;
+        qCDebug(lcVariables) << "variable table missing:" << file;
         return;
     }
     // var_new.ini starts with a byte-order mark, which QSettings reads correctly
     // but reports as FormatError; only an unreadable file leaves the table alone.
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() == QSettings::AccessError) {
-        qDebug() << "variable table unreadable:" << file;
+        qCDebug(lcVariables) << "variable table unreadable:" << file;
         return;
     }
     const QStringList groups = ini.childGroups();
@@ -218,7 +223,7 @@ void EcuVariables::writeMapValue(const QString &varName, qint32 offset, qint8 da
                 m_sink->sendDnloadCmd(bytes.mid(at));
         }
     }
-    qDebug() << "writeMapValue" << varName << bytes.toHex();
+    qCDebug(lcVariables) << "writeMapValue" << varName << bytes.toHex();
     MapWriteBuffer.clear();
 }
 
@@ -230,7 +235,7 @@ void EcuVariables::requestBytes(const QString &varName, quint32 addr, int count)
     for (int k = 0; k < count; k += most) {
         const quint32 at = addr + quint32(k);
         if (!m_sink->sendShortUploadCmd(at, qint8(qMin(most, count - k))))
-            qDebug() << "ShortUpload地址越界：var = " << varName << "  address = " << at;
+            qCDebug(lcVariables) << "ShortUpload地址越界：var = " << varName << "  address = " << at;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "commresources.h"
 #include "ecuvariables.h"
+#include "filelog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QVariantMap>
 
@@ -81,7 +81,7 @@ const FaultTexts::TextTable *FaultTexts::texts(const QString &resource)
 
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "getDiagnosisCode:" << file.errorString();
+        qCDebug(lcFiles) << "getDiagnosisCode:" << file.errorString();
         return nullptr;
     }
     TextTable table;

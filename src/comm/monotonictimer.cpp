@@ -1,6 +1,7 @@
 #include "monotonictimer.h"
 
-#include <QDebug>
+#include "linklog.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -24,7 +25,7 @@ MonotonicTimer::MonotonicTimer(QObject *parent)
 {
     m_fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd < 0) {
-        qDebug() << "timerfd unavailable, using a Qt timer:" << std::strerror(errno);
+        qCDebug(lcLink) << "timerfd unavailable, using a Qt timer:" << std::strerror(errno);
         m_fallback.setTimerType(Qt::PreciseTimer);
         connect(&m_fallback, &QTimer::timeout, this, &MonotonicTimer::expire);
         return;

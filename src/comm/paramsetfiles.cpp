@@ -4,12 +4,12 @@
 #include "ccpcommandsink.h"
 #include "checkedsavefile.h"
 #include "ecuvariables.h"
+#include "filelog.h"
 #include "namelists.h"
 #include "paramsetcodec.h"
 #include "paramsetloadwatch.h"
 #include "runstatemachine.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ bool ParamSetFiles::saveParamSet(const QString &file, QString *error)
     for (const QString &name : NameLists::paramNames()) {
         const auto it = table.constFind(name);
         if (it == table.constEnd()) {
-            qDebug() << "Not ===============================" << name;
+            qCDebug(lcFiles) << "Not ===============================" << name;
             text += ParamSetCodec::formatLine(name, {0});
             continue;
         }
@@ -71,7 +71,7 @@ bool ParamSetFiles::saveParamSet(const QString &file, QString *error)
     if (error)
         *error = reason;
     if (!reason.isEmpty()) {
-        qDebug() << "saveParamSet:" << file << reason;
+        qCDebug(lcFiles) << "saveParamSet:" << file << reason;
         return false;
     }
     return true;
@@ -107,7 +107,7 @@ ParamSetLoad ParamSetFiles::writeSet(const QString &file, const QString &varName
     QStringList badLines;
     QVector<ParamLine> lines = ParamSetCodec::parseText(text, &badLines);
     for (const QString &bad : qAsConst(badLines)) {
-        qDebug() << "loadParamSet: line skipped:" << bad;
+        qCDebug(lcFiles) << "loadParamSet: line skipped:" << bad;
         // A line for another variable is none of a one-variable load's business.
         if (varName.isEmpty() || bad.section(QLatin1Char(':'), 0, 0) == varName)
             ++load.skipped;
@@ -152,7 +152,7 @@ ParamSetLoad ParamSetFiles::writeSet(const QString &file, const QString &varName
 ParamSetLoad ParamSetFiles::refuse(ParamSetLoad load)
 {
     // No marks: a loading window open for another batch keeps following that one.
-    qDebug() << "loadParamSet:" << load.file << load.error;
+    qCDebug(lcFiles) << "loadParamSet:" << load.file << load.error;
     return load;
 }
 
@@ -202,7 +202,7 @@ void ParamSetFiles::loadCurParamSet(quint8 bootloadRunState)
     if (bootloadRunState == RestoreAll) {
         loadParamSet(leftover);
     } else if (bootloadRunState == RestoreRunTimes) {
-        qDebug() << "m_bootloadRunState == 4";
+        qCDebug(lcFiles) << "m_bootloadRunState == 4";
         loadParamSet(leftover, QStringLiteral("Gas_Run_Time"));
         loadParamSet(leftover, QStringLiteral("Fuel_Run_Time"));
     }

@@ -1,8 +1,7 @@
 #include "paramsetloadwatch.h"
 
 #include "ccpcommandqueue.h"
-
-#include <QDebug>
+#include "filelog.h"
 
 #include <algorithm>
 
@@ -45,7 +44,7 @@ void ParamSetLoadWatch::queueAboutToDrop()
     const int left = unacknowledged();
     if (left == 0)
         return;
-    qDebug() << "parameter-set load cut off:" << left << "of" << m_count << "commands not acknowledged";
+    qCDebug(lcFiles) << "parameter-set load cut off:" << left << "of" << m_count << "commands not acknowledged";
     m_count = 0;
     emit cut();
 }

@@ -2,8 +2,8 @@
 
 #include "appfolder.h"
 #include "checkedsavefile.h"
+#include "filelog.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +119,7 @@ S19Parser::S19Parser(const QString &file)
     if (!ok) {
         // Nothing of a refused file may reach the ECU, not even as progress.
         total = 0;
-        qDebug("%s", failureLine);
+        qCDebug(lcFiles, "%s", failureLine);
     }
 }
 
@@ -138,7 +138,7 @@ QString S19Parser::errorString() const
 bool S19Parser::fail(const QString &error)
 {
     errorText = error;
-    qDebug().noquote() << error;
+    qCDebug(lcFiles).noquote() << error;
     return false;
 }
 
@@ -151,7 +151,7 @@ bool S19Parser::openFirmware(QFile &firmware)
 {
     if (firmware.open(QIODevice::ReadOnly))
         return true;
-    qDebug("reader.open fail");
+    qCDebug(lcFiles, "reader.open fail");
     return fail(tr("无法打开固件文件 %1：%2").arg(firmwarePath, firmware.errorString()));
 }
 

@@ -3,10 +3,14 @@
 
 #include "ccpagreement.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QTimer>
 
 namespace {
+// The loading window's progress, ten lines a second while it is open. Off unless enabled
+// with QT_LOGGING_RULES="gavro.loading.debug=true".
+Q_LOGGING_CATEGORY(lcLoading, "gavro.loading", QtInfoMsg)
+
 // Shown while a load's last command waits for its answer at the head of the queue.
 constexpr double AwaitingLastAnswer = 0.99;
 } // namespace
@@ -49,7 +53,7 @@ void processDisplay::UpdateStateInfTo()
     double progress = qMin(m_ccp->getCmdRunProgress(), 1.0);
     if (progress == 1.0 && m_followsLoad && m_ccp->isParamSetLoadPending())
         progress = AwaitingLastAnswer;
-    qDebug() << "progress" << progress;
+    qCDebug(lcLoading) << "progress" << progress;
     ui->progressBar->setValue(int(progress * 100));
     if (progress == 1.0) {
         ui->progressBar->setValue(0);

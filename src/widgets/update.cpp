@@ -4,11 +4,11 @@
 #include "ccpagreement.h"
 #include "downloadwarning.h"
 #include "ownerplacement.h"
+#include "windowlog.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
-#include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -53,7 +53,7 @@ void Update::on_u_Choose_btn_clicked()
 void Update::m_firOpenSelected()
 {
     const QStringList files = m_fileDialog->selectedFiles();
-    qDebug() << "result==" << files;
+    qCDebug(lcWindow) << "result==" << files;
     if (files.isEmpty())
         return;
     // The file just picked is the one 下载 flashes; earlier picks stay in the list

@@ -6,15 +6,13 @@
 // the ECU and closes its window with the close button. Each copy appends to
 // restarts.log beside the executable "<language code or ->|<run state>|<HardwareVer>"
 // once the link has settled and "<language code or ->|ended" as it ends. Not a test.
-#include "appfolder.h"
 #include "ccpagreement.h"
 #include "eventwait.h"
 #include "maingui.h"
-#include "startup.h"
+#include "standin.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -27,13 +25,6 @@ constexpr int OnlineWaitMs = 60000;
 constexpr int PopupWaitMs = 10000;
 // A copy that cannot finish its part does not stay behind.
 constexpr int GiveUpMs = 150000;
-
-void record(const QString &line)
-{
-    QFile log(AppFolder::filePath(QStringLiteral("restarts.log")));
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write(line.toUtf8() + '\n');
-}
 
 QAction *entryFor(const QMenu *menu, const QString &code)
 {
@@ -68,24 +59,21 @@ void chooseLanguage(MainGUI &window, const QString &code)
 
 int main(int argc, char *argv[])
 {
-    Q_INIT_RESOURCE(rsc);
-    Startup::setUpEnvironment();
-    QApplication app(argc, argv);
-    Startup startup;
-    const std::unique_ptr<MainGUI> window = startup.start();
-    const QString code = startup.languageCode().isEmpty() ? QStringLiteral("-") : startup.languageCode();
-    CCPAgreement *ccp = window->ccp();
+    StandIn program(argc, argv, QStringLiteral("restarts.log"));
+    MainGUI &window = program.window();
+    const QString language = program.startup().languageCode();
+    const QString code = language.isEmpty() ? QStringLiteral("-") : language;
+    CCPAgreement *ccp = window.ccp();
     const bool online = waitUntil([ccp] { return ccp->getSoftRunState() == Online; }, OnlineWaitMs);
-    record(QStringLiteral("%1|%2|%3").arg(code).arg(int(ccp->getSoftRunState())).arg(ccp->getVarValue(QStringLiteral("HardwareVer"))));
+    program.record(QStringLiteral("%1|%2|%3").arg(code).arg(int(ccp->getSoftRunState())).arg(ccp->getVarValue(QStringLiteral("HardwareVer"))));
 
-    QTimer::singleShot(GiveUpMs, [] { QCoreApplication::exit(1); });
     QTimer::singleShot(0, [&] {
-        if (online && startup.languageCode().isEmpty())
-            chooseLanguage(*window, QStringLiteral("LG_EN"));
+        if (online && language.isEmpty())
+            chooseLanguage(window, QStringLiteral("LG_EN"));
         else
-            QTest::mouseClick(window->findChild<QToolButton *>(QStringLiteral("mainGUIclose")), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QToolButton *>(QStringLiteral("mainGUIclose")), Qt::LeftButton);
     });
-    const int status = app.exec();
-    record(code + QStringLiteral("|ended"));
+    const int status = program.exec(GiveUpMs);
+    program.record(code + QStringLiteral("|ended"));
     return status;
 }

@@ -195,6 +195,8 @@ private:
 
 void TestCorrectionCurves::initTestCase()
 {
+    // The entries asserted here are the window's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     m_window = &m_fixture->build();

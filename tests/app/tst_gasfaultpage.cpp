@@ -61,6 +61,8 @@ private:
 
 void TestGasFaultPage::initTestCase()
 {
+    // The clear command's count asserted here is the window's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     QVERIFY(m_fixture->buildOnline());

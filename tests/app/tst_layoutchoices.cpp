@@ -47,6 +47,8 @@ private:
 
 void TestLayoutChoices::initTestCase()
 {
+    // The versions' lines asserted here are the window's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     QVERIFY(m_fixture->buildOnlineForChoices());

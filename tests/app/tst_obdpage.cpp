@@ -68,6 +68,8 @@ private:
 
 void TestObdPage::initTestCase()
 {
+    // The clear command's and the versions' lines asserted here are the window's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     QVERIFY(m_fixture->buildOnline());

@@ -80,6 +80,8 @@ private:
 
 void TestParamSetCommands::initTestCase()
 {
+    // A failed save's line asserted here is the files' line, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     m_sim = m_fixture->simulator();

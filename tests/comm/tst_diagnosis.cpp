@@ -35,6 +35,8 @@ private:
 void TestDiagnosis::initTestCase()
 {
     TestPorts::listNone();
+    // A missing fault text is the readers' line, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
     QVERIFY(m_folder.isValid());
     AppFolder::setPath(m_folder.path());
 }

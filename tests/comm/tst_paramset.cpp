@@ -95,6 +95,8 @@ void TestParamSet::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     TestPorts::listNone();
+    // The refusals and skipped lines asserted here are the readers' lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
 }
 
 void TestParamSet::cleanupTestCase()

@@ -126,6 +126,7 @@ class TestS19Parser : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -165,6 +166,12 @@ private:
     void overwriteWorkFile(const QByteArray &text) const;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void TestS19Parser::initTestCase()
+{
+    // The refusals asserted here are the readers' lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
+}
 
 void TestS19Parser::init()
 {

@@ -38,8 +38,8 @@ private slots:
 void TestVarAccess::initTestCase()
 {
     TestPorts::listNone();
-    // The refusals asserted here are the link's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true"));
+    // The refusals asserted here are the link's and the variable table's lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true\ngavro.variables.debug=true"));
 }
 
 void TestVarAccess::reads_data()

@@ -19,9 +19,9 @@ DebugLog::DebugLog()
     activeLog = this;
     logClock.start();
     m_previous = qInstallMessageHandler(&DebugLog::handler);
-    // The link's lines are off by default; a test that reads the log reads them too, and
-    // they stay on for the rest of the test program.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true"));
+    // The program's lines are off by default; a test that reads the log reads every one of
+    // them (the simulator's stay off), and they stay on for the rest of the test program.
+    QLoggingCategory::setFilterRules(QStringLiteral("gavro.*.debug=true\ngavro.sim.debug=false"));
 }
 
 DebugLog::~DebugLog()

@@ -6,7 +6,8 @@
 #include <QtGlobal>
 
 // Collects the debug lines written while it lives, so tests can wait for and
-// assert the log lines the product writes; it switches the link's lines (gavro.link) on for good.
+// assert the log lines the product writes; it switches every logging category of the
+// program (gavro.*, not the simulator's gavro.sim) on for good.
 // Warnings are collected and also passed on to the handler that was there before
 // (QtTest's), which shows them.
 class DebugLog

@@ -1,0 +1,3 @@
+#include "filelog.h"
+
+Q_LOGGING_CATEGORY(lcFiles, "gavro.files", QtInfoMsg)
