@@ -286,6 +286,7 @@ void CcpCommandQueue::sendPositioning(CmdItem &head)
 void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro)
 {
     head.sendTime.start();
+    forgetAnswersTooLate();
     m_unanswered.append({quint8(cro.size() > 1 ? cro.at(1) : 0), MonotonicTimer::now()});
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
@@ -305,14 +306,14 @@ quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
     return ctr;
 }
 
-// An answer later than every send of a command together is not waited for.
+// An answer later than every send of a command together is not waited for. The frames
+// stand in the order they were sent.
 void CcpCommandQueue::forgetAnswersTooLate()
 {
     constexpr qint64 NsPerMs = 1000000;
     const qint64 oldest = MonotonicTimer::now() - qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs * NsPerMs;
-    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(),
-                                      [oldest](const SentFrame &frame) { return frame.sentNs < oldest; }),
-                       m_unanswered.end());
+    while (!m_unanswered.isEmpty() && m_unanswered.first().sentNs < oldest)
+        m_unanswered.removeFirst();
 }
 
 // Nothing happens to a head on its way until its reply, which wakes the tick, or the
