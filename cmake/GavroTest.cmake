@@ -1,40 +1,83 @@
 # gavro_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value>...]
-#                [SCREENS <WxH>...])
+#                [SCREENS <WxH>...] [BY_FUNCTION] [BY_ROW <function>...])
 # One QtTest executable, registered with ctest and run on the offscreen platform.
 # With SCREENS it is registered once per screen size instead, as <name>_<WxH>
 # with GAVRO_TEST_SCREEN=<WxH>: a test that brings up its own X screen of that size.
+# With BY_FUNCTION it is registered as one entry per test function, <name>.<function>,
+# so that a long program's functions run side by side and none comes near the time-out.
+# BY_ROW registers each data row of the functions it names as an entry of its own,
+# <name>.<function>:<tag>, and the program's other functions by function.
 # It is compiled with the precompiled header GAVRO_TEST_PCH names, if any.
 #
-# gavro_add_test(<entry> EXECUTABLE <name> [ENVIRONMENT <VAR=value>...])
+# gavro_add_test(<entry> EXECUTABLE <name> [ENVIRONMENT <VAR=value>...] [BY_FUNCTION]
+#                [BY_ROW <function>...])
 # One more ctest entry for the executable <name> that gavro_add_test built, run
 # with ENVIRONMENT added (later assignments win over the offscreen platform).
 #
 # gavro_moc_test_headers(<directory>)
 # Called once after the tests' folders: the libraries and programs under <directory>
 # that gavro_add_test did not build moc the test headers their sources include.
+set(GAVRO_TEST_TIMEOUT 300)
+# No cap on QtTest's messages: the link's debug lines before a failure show how far it got.
+set(GAVRO_TEST_ARGUMENTS -maxwarnings 0)
+set(_gavro_test_entries_script ${CMAKE_CURRENT_LIST_DIR}/GavroTestEntries.cmake)
+
 function(gavro_add_test name)
-  cmake_parse_arguments(ARG "" "EXECUTABLE" "SOURCES;LIBS;ENVIRONMENT;SCREENS" ${ARGN})
+  cmake_parse_arguments(ARG "BY_FUNCTION" "EXECUTABLE" "SOURCES;LIBS;ENVIRONMENT;SCREENS;BY_ROW" ${ARGN})
+  set(split)
+  if(ARG_BY_FUNCTION OR ARG_BY_ROW)
+    set(split BY_FUNCTION BY_ROW ${ARG_BY_ROW})
+  endif()
   if(ARG_EXECUTABLE)
-    _gavro_register_test(${name} ${ARG_EXECUTABLE} ${ARG_ENVIRONMENT})
+    _gavro_register_test(${name} ${ARG_EXECUTABLE} ${split} ENVIRONMENT ${ARG_ENVIRONMENT})
     return()
   endif()
   _gavro_build_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
   if(ARG_SCREENS)
     foreach(screen ${ARG_SCREENS})
-      _gavro_register_test(${name}_${screen} ${name} GAVRO_TEST_SCREEN=${screen} ${ARG_ENVIRONMENT})
+      _gavro_register_test(${name}_${screen} ${name} ${split}
+        ENVIRONMENT GAVRO_TEST_SCREEN=${screen} ${ARG_ENVIRONMENT})
     endforeach()
   else()
-    _gavro_register_test(${name} ${name} ${ARG_ENVIRONMENT})
+    _gavro_register_test(${name} ${name} ${split} ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
 endfunction()
 
-# One ctest entry: the executable on the offscreen platform with the environment
-# given after it.
+# The ctest entries of one executable on the offscreen platform with the environment
+# given: one entry, or with BY_FUNCTION one a function (and a row for the functions
+# in BY_ROW). The functions and rows are the program's own lists (-functions,
+# -datatags), taken after each build, so none is left out or run twice; until the
+# program is built, one entry <entry>_NOT_BUILT stands for them and fails.
 function(_gavro_register_test entry executable)
-  # No cap on QtTest's messages: the link's debug lines before a failure show how far it got.
-  add_test(NAME ${entry} COMMAND ${executable} -maxwarnings 0)
-  set(environment QT_QPA_PLATFORM=offscreen ${ARGN})
-  set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+  cmake_parse_arguments(ARG "BY_FUNCTION" "" "BY_ROW;ENVIRONMENT" ${ARGN})
+  set(environment QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+  if(NOT ARG_BY_FUNCTION)
+    add_test(NAME ${entry} COMMAND ${executable} ${GAVRO_TEST_ARGUMENTS})
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${GAVRO_TEST_TIMEOUT})
+    return()
+  endif()
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${entry}_entries)
+  string(CONCAT parameters
+    "set(EXECUTABLE [==[$<TARGET_FILE:${executable}>]==])\n"
+    "set(ARGUMENTS ${GAVRO_TEST_ARGUMENTS})\n"
+    "set(ENTRY [==[${entry}]==])\n"
+    "set(ROWS [==[${ARG_BY_ROW}]==])\n"
+    "set(ENVIRONMENT [==[${environment}]==])\n"
+    "set(TIMEOUT ${GAVRO_TEST_TIMEOUT})\n"
+    "set(OUTPUT [==[${base}.cmake]==])\n")
+  file(GENERATE OUTPUT ${base}_parameters.cmake CONTENT "${parameters}")
+  add_custom_command(OUTPUT ${base}.cmake
+    COMMAND ${CMAKE_COMMAND} -DPARAMETERS=${base}_parameters.cmake -P ${_gavro_test_entries_script}
+    DEPENDS ${executable} ${base}_parameters.cmake ${_gavro_test_entries_script}
+    COMMENT "Listing the test functions of ${entry}")
+  add_custom_target(${entry}_entries ALL DEPENDS ${base}.cmake)
+  file(WRITE ${base}_include.cmake
+    "if(EXISTS [==[${base}.cmake]==])\n"
+    "  include([==[${base}.cmake]==])\n"
+    "else()\n"
+    "  add_test([==[${entry}_NOT_BUILT]==] [==[${entry}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # The executable of gavro_add_test.
