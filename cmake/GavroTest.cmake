@@ -75,7 +75,7 @@ function(_gavro_register_test entry executable)
     "if(EXISTS [==[${base}.cmake]==])\n"
     "  include([==[${base}.cmake]==])\n"
     "else()\n"
-    "  add_test([==[${entry}_NOT_BUILT]==] [==[${entry}_NOT_BUILT]==])\n"
+    "  add_test([==[${entry}_NOT_BUILT]==] [==[${CMAKE_COMMAND}]==] -E false)\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
