@@ -46,7 +46,7 @@ endfunction()
 # The ctest entries of one executable on the offscreen platform with the environment
 # given: one entry, or with BY_FUNCTION one a function (and a row for the functions
 # in BY_ROW). The functions and rows are the program's own lists (-functions,
-# -datatags), taken after each build, so none is left out or run twice; until the
+# -datatags), taken each time it is linked, so none is left out or run twice; until the
 # program is built, one entry <entry>_NOT_BUILT stands for them and fails.
 function(_gavro_register_test entry executable)
   cmake_parse_arguments(ARG "BY_FUNCTION" "" "BY_ROW;ENVIRONMENT" ${ARGN})
@@ -55,6 +55,11 @@ function(_gavro_register_test entry executable)
     add_test(NAME ${entry} COMMAND ${executable} ${GAVRO_TEST_ARGUMENTS})
     set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${GAVRO_TEST_TIMEOUT})
     return()
+  endif()
+  get_target_property(program_dir ${executable} SOURCE_DIR)
+  if(NOT program_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    message(FATAL_ERROR "${entry}: the entries by function are listed when ${executable} is linked, "
+      "so they are registered in the folder that builds it (${program_dir}).")
   endif()
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${entry}_entries)
   string(CONCAT parameters
@@ -66,11 +71,14 @@ function(_gavro_register_test entry executable)
     "set(TIMEOUT ${GAVRO_TEST_TIMEOUT})\n"
     "set(OUTPUT [==[${base}.cmake]==])\n")
   file(GENERATE OUTPUT ${base}_parameters.cmake CONTENT "${parameters}")
-  add_custom_command(OUTPUT ${base}.cmake
+  # Whatever builds the program lists its functions, and a change of the listing's
+  # parameters or script links it again.
+  add_custom_command(TARGET ${executable} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPARAMETERS=${base}_parameters.cmake -P ${_gavro_test_entries_script}
-    DEPENDS ${executable} ${base}_parameters.cmake ${_gavro_test_entries_script}
+    BYPRODUCTS ${base}.cmake
     COMMENT "Listing the test functions of ${entry}")
-  add_custom_target(${entry}_entries ALL DEPENDS ${base}.cmake)
+  set_property(TARGET ${executable} APPEND PROPERTY LINK_DEPENDS
+    ${base}_parameters.cmake ${_gavro_test_entries_script})
   file(WRITE ${base}_include.cmake
     "if(EXISTS [==[${base}.cmake]==])\n"
     "  include([==[${base}.cmake]==])\n"
