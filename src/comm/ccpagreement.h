@@ -66,13 +66,15 @@ public:
     Q_INVOKABLE void writeVarValue(QString varName, double value);
     Q_INVOKABLE void writeVarValue(QString varName, qint32 offset, uchar byte, double value);
 
-    Q_INVOKABLE ParamSetLoad loadParamSet(QString file, QString varName);
-    Q_INVOKABLE ParamSetLoad loadParamSet(QString file);
     Q_INVOKABLE void loadCurParamSet();
+    // Without Q_INVOKABLE: ParamSetLoad and QString * are no meta-types, so no call through
+    // the meta-object system could carry them.
+    ParamSetLoad loadParamSet(QString file, QString varName);
+    ParamSetLoad loadParamSet(QString file);
     // False, with the system's reason in error, when the file is not saved.
-    Q_INVOKABLE bool saveParamSet(QString file, QString *error = nullptr);
-    Q_INVOKABLE QVector<ParamSetLoad> loadFactoryParamSet(int fueltype);
-    Q_INVOKABLE ParamSetLoad loadFactoryParamSet(QString varName);
+    bool saveParamSet(QString file, QString *error = nullptr);
+    QVector<ParamSetLoad> loadFactoryParamSet(int fueltype);
+    ParamSetLoad loadFactoryParamSet(QString varName);
     // A whole-set load (a file, a factory set) whose commands the ECU has not all
     // acknowledged yet.
     bool isParamSetLoadPending() const;

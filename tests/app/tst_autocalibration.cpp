@@ -80,8 +80,8 @@ private:
     // progress ticks no finish has been shown; then the run goes on and finishes once.
     void expectFinishOnlyOnceRun();
     // A confirmed start whose run ends with a box; from that box on, the ECU's answers
-    // to reads are lost. The boxes answered.
-    QStringList runLosingReadsFromItsEnd();
+    // to reads are lost. The boxes answered go to boxes; false when the run's box never came.
+    bool runLosingReadsFromItsEnd(QStringList &boxes);
     bool online() const { return m_fixture->window()->ccp()->getSoftRunState() == Online; }
     QList<float> shownGasMap() const;
     QList<float> ecuGasMap() const;
@@ -187,17 +187,18 @@ void TestAutoCalibration::expectFinishOnlyOnceRun()
     expectReset({false, false, true});
 }
 
-QStringList TestAutoCalibration::runLosingReadsFromItsEnd()
+bool TestAutoCalibration::runLosingReadsFromItsEnd(QStringList &boxes)
 {
     ModalAnswerer answerer(QMessageBox::Ok);
-    int boxes = 0;
+    int shown = 0;
     answerer.setBeforeAnswer([&] {
-        if (++boxes == 2)
+        if (++shown == 2)
             m_sim->setSilent(true, CcpCommand::ShortUp);
     });
     clickStart();
-    QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000);
-    return answerer.boxes();
+    const bool ended = QTest::qWaitFor([&] { return answerer.boxes().size() >= 2; }, 20000);
+    boxes = answerer.boxes();
+    return ended;
 }
 
 QList<float> TestAutoCalibration::shownGasMap() const
@@ -361,7 +362,9 @@ void TestAutoCalibration::noFinishForARunNotMade()
     QFETCH(int, gapMs);
     QFETCH(int, lateMs);
     m_run->setKeepsProgress(true);
-    QCOMPARE(runLosingReadsFromItsEnd(), (QStringList{IdleQuestion, FinishBox}));
+    QStringList boxes;
+    QVERIFY2(runLosingReadsFromItsEnd(boxes), qPrintable(boxes.join(QStringLiteral("; "))));
+    QCOMPARE(boxes, (QStringList{IdleQuestion, FinishBox}));
     // The fitter's pause before the next start is part of the case.
     QTest::qWait(gapMs);
 
@@ -590,7 +593,9 @@ void TestAutoCalibration::staleFaultOfRunBeforeIsNotShown()
     m_run->setFaultCode(4);
     // From the fault box on, the ECU's answers to reads are lost, so every read
     // waits at the head of the queue for its next send.
-    QCOMPARE(runLosingReadsFromItsEnd(), (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
+    QStringList boxes;
+    QVERIFY2(runLosingReadsFromItsEnd(boxes), qPrintable(boxes.join(QStringLiteral("; "))));
+    QCOMPARE(boxes, (QStringList{IdleQuestion, "警告|燃气系统故障！"}));
     QCOMPARE(m_fixture->window()->ccp()->getVarValue("Auto_Cal_Fault"), 4);
     m_run->setFaultCode(0);
     ModalAnswerer answerer(QMessageBox::Ok);
