@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr qint64 NsPerMs = 1000000;
+} // namespace
+
 CcpCommandQueue::CcpCommandQueue(DataProcess *link, QObject *parent)
     : QObject(parent)
     , m_link(link)
@@ -292,9 +296,9 @@ void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro)
     restUntilTimeout(head);
 }
 
+// m_unanswered, pruned at every send, holds the frames whose answer may still come.
 quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
 {
-    forgetAnswersTooLate();
     const auto carried = [this, headCtr](quint8 ctr) {
         return ctr == headCtr || std::any_of(m_unanswered.cbegin(), m_unanswered.cend(),
                                              [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
@@ -310,7 +314,6 @@ quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
 // stand in the order they were sent.
 void CcpCommandQueue::forgetAnswersTooLate()
 {
-    constexpr qint64 NsPerMs = 1000000;
     const qint64 oldest = MonotonicTimer::now() - qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs * NsPerMs;
     while (!m_unanswered.isEmpty() && m_unanswered.first().sentNs < oldest)
         m_unanswered.removeFirst();
@@ -320,7 +323,6 @@ void CcpCommandQueue::forgetAnswersTooLate()
 // first tick on which its time-out has passed.
 void CcpCommandQueue::restUntilTimeout(const CmdItem &head)
 {
-    constexpr qint64 NsPerMs = 1000000;
     const qint64 sentNs = MonotonicTimer::now() - head.sendTime.nsecsElapsed();
     sendCmdTimer->restUntil(sentNs + (CcpProtocol::ReplyTimeoutMs + 1) * NsPerMs);
 }
