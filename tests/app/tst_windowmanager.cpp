@@ -9,6 +9,7 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "modalanswerer.h"
+#include "serverframe.h"
 #include "windowfixture.h"
 #include "xvfbscreen.h"
 
@@ -65,7 +66,9 @@ QRect workArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Where the window manager has the window, from the server's last word on it.
+// Where the window manager has the window, as Qt has handled it: what the
+// program's own code sees. Right for the main window, which has no frame; a
+// framed window's frame is asked of the server (ServerFrame).
 QRect placed(const QWidget *window)
 {
     return window->frameGeometry();
@@ -125,9 +128,10 @@ private:
             if (!window->inherits(m_className) || window->windowTitle() != m_title || !window->isVisible()
                 || !window->windowHandle() || !window->windowHandle()->isExposed())
                 continue;
-            // Settled: the same place for a tenth of a second.
-            if (placed(window) != m_frame) {
-                m_frame = placed(window);
+            // Settled: framed whole, and the same place for a tenth of a second.
+            const QRect frame = ServerFrame::frame(window);
+            if (!ServerFrame::frameHoldsWindow(window) || frame != m_frame) {
+                m_frame = frame;
                 m_steady = 0;
                 return;
             }
@@ -336,9 +340,9 @@ void TestWindowManager::ownWindowsOverTheMainWindow()
                              + opening.windows.at(n).second;
         QVERIFY2(waitUntil([&] { return probe->seen(); }, 40000), qPrintable(name + QStringLiteral(" not shown")));
         const QRect frame = probe->frame();
-        QRect owner = placed(window);
+        QRect owner = ServerFrame::frame(window);
         if (opening.owner) {
-            const QRect dialog = placed(opening.owner(*m_fixture));
+            const QRect dialog = ServerFrame::frame(opening.owner(*m_fixture));
             QVERIFY2(owner.contains(dialog), qPrintable(QStringLiteral("%1 owned by %2 outside the main window at %3")
                                                            .arg(name, describe(dialog), describe(owner))));
             owner = dialog;
