@@ -125,6 +125,12 @@ void MainGUI::openLoadingWindow(const QString &title)
 
 void MainGUI::openParamSetLoadingWindow(const QString &title)
 {
+    // A load queued while another still runs goes behind it: its window follows both.
+    if (m_processDisplay && m_processDisplay->followsRunningLoad()) {
+        m_processDisplay->joinLoad();
+        m_processDisplay->setWindowTitle(title);
+        return;
+    }
     openLoadingWindow(title);
     m_processDisplay->followParamSetLoad();
 }

@@ -35,6 +35,10 @@ CCPAgreement::CCPAgreement(QObject *parent)
     // milliseconds; any command's reply is read as it comes.
     const auto restReads = [this] { m_link->setReadsRested(m_runState->softRunState() == Online && m_queue->isIdle()); };
     connect(m_queue, &CcpCommandQueue::idleChanged, this, restReads);
+    connect(m_queue, &CcpCommandQueue::idleChanged, this, [this] {
+        if (m_queue->isIdle())
+            m_variables->forgetWriteMarks();
+    });
     connect(m_runState, &RunStateMachine::softRunStateChanged, this, restReads);
 }
 
@@ -83,7 +87,7 @@ void CCPAgreement::readCanData(QByteArray data)
     case CcpCommand::ShortUp:
         if (reply->accepted) {
             const int count = qMin(int(uchar(reply->cro.at(2))), m.size() - 3);
-            m_variables->storeBytes(BigEndian::read(reply->cro, 4), m.mid(3, count));
+            m_variables->storeAnswer(BigEndian::read(reply->cro, 4), m.mid(3, count), reply->seq);
         }
         break;
     default:
@@ -121,6 +125,8 @@ void CCPAgreement::loadParamStopCntSet() { m_queue->setProgressEndPos(); }
 void CCPAgreement::setProgressStartPos() { m_queue->setProgressStartPos(); }
 void CCPAgreement::setProgressEndPos() { m_queue->setProgressEndPos(); }
 double CCPAgreement::getCmdRunProgress() { return m_queue->getCmdRunProgress(); }
+ProgressMarks CCPAgreement::progressMarks() const { return m_queue->progressMarks(); }
+double CCPAgreement::progressThrough(ProgressMarks marks) const { return m_queue->progressThrough(marks); }
 
 // ---- variables ----
 

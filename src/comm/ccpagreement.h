@@ -93,6 +93,8 @@ public:
     Q_INVOKABLE double getCmdRunProgress();
     Q_INVOKABLE void setProgressStartPos();
     Q_INVOKABLE void setProgressEndPos();
+    ProgressMarks progressMarks() const;
+    double progressThrough(ProgressMarks marks) const;
 
     // CRO builders.
     void sendSetMtaCmd(quint32 addr);

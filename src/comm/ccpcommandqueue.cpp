@@ -208,6 +208,7 @@ void CcpCommandQueue::clear()
     if (CmdQueue.isEmpty())
         return;
     emit aboutToDrop();
+    headFramesEnded();
     CmdQueue.clear();
     m_queuedMta.reset();
     m_mtaInDoubt = false;
@@ -273,6 +274,9 @@ void CcpCommandQueue::sendCmdListData()
 
 void CcpCommandQueue::sendCopy(CmdItem &head)
 {
+    forgetAnswersTooLate();
+    if (head.copies == 0)
+        claimCtr(head);
     head.phase = CmdItem::Phase::Sent;
     head.positioningCtrs.clear();
     ++head.copies;
@@ -281,6 +285,7 @@ void CcpCommandQueue::sendCopy(CmdItem &head)
 
 void CcpCommandQueue::sendPositioning(CmdItem &head)
 {
+    forgetAnswersTooLate();
     head.phase = CmdItem::Phase::Positioning;
     const quint8 ctr = unambiguousCtr(head.ctr);
     head.positioningCtrs.append(char(ctr));
@@ -290,33 +295,58 @@ void CcpCommandQueue::sendPositioning(CmdItem &head)
 void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro)
 {
     head.sendTime.start();
-    forgetAnswersTooLate();
-    m_unanswered.append({quint8(cro.size() > 1 ? cro.at(1) : 0), MonotonicTimer::now()});
+    m_unanswered.append({quint8(cro.size() > 1 ? cro.at(1) : 0), WhileHeadWaits});
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
 }
 
-// m_unanswered, pruned at every send, holds the frames whose answer may still come.
+bool CcpCommandQueue::possiblyAnswered(quint8 ctr) const
+{
+    return std::any_of(m_unanswered.cbegin(), m_unanswered.cend(), [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
+}
+
+// m_unanswered, pruned at every send, holds the frames whose answer may still come. Fewer
+// of them wait than the counter has values: each unanswered one cost a time-out.
 quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
 {
-    const auto carried = [this, headCtr](quint8 ctr) {
-        return ctr == headCtr || std::any_of(m_unanswered.cbegin(), m_unanswered.cend(),
-                                             [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
-    };
     quint8 ctr = nextCtr();
-    // Fewer frames wait for an answer than the counter has values.
-    for (int tried = 1; carried(ctr) && tried < 256; ++tried)
+    for (int tried = 1; (ctr == headCtr || possiblyAnswered(ctr)) && tried < 256; ++tried)
         ctr = nextCtr();
     return ctr;
 }
 
-// An answer later than every send of a command together is not waited for. The frames
-// stand in the order they were sent.
+// The command keeps its number; only the CTR on the wire moves, and on a clean line, where
+// every answer came before the next send, it never does.
+void CcpCommandQueue::claimCtr(CmdItem &head)
+{
+    if (head.cro.size() < 2 || !possiblyAnswered(head.ctr))
+        return;
+    quint8 ctr = head.ctr;
+    for (int tried = 1; tried < 256; ++tried) {
+        ++ctr;
+        if (!possiblyAnswered(ctr) && !head.positioningCtrs.contains(char(ctr)))
+            break;
+    }
+    qCDebug(lcLink) << "CTR" << head.ctr << "still awaits an answer; the command goes out with" << ctr;
+    head.ctr = ctr;
+    head.cro[1] = char(ctr);
+}
+
 void CcpCommandQueue::forgetAnswersTooLate()
 {
-    const qint64 oldest = MonotonicTimer::now() - qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs * NsPerMs;
-    while (!m_unanswered.isEmpty() && m_unanswered.first().sentNs < oldest)
-        m_unanswered.removeFirst();
+    const qint64 now = MonotonicTimer::now();
+    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(),
+                                      [now](const SentFrame &frame) { return frame.expiresNs < now; }),
+                       m_unanswered.end());
+}
+
+void CcpCommandQueue::headFramesEnded()
+{
+    const qint64 expires = MonotonicTimer::now() + qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs * NsPerMs;
+    for (SentFrame &frame : m_unanswered) {
+        if (frame.expiresNs == WhileHeadWaits)
+            frame.expiresNs = expires;
+    }
 }
 
 // Nothing happens to a head on its way until its reply, which wakes the tick, or the
@@ -332,16 +362,23 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     const quint8 ctr = quint8(crm.at(2));
     const auto answered = std::find_if(m_unanswered.begin(), m_unanswered.end(),
                                        [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
-    if (answered != m_unanswered.end())
+    const bool awaited = answered != m_unanswered.end();
+    if (awaited)
         m_unanswered.erase(answered);
     if (CmdQueue.isEmpty())
         return std::nullopt;
     m_lastCrmTime.start();
     CmdItem &head = CmdQueue.first();
     const bool errorFree = crm.at(1) == 0;
+    // The answer of a frame that went out before, with a CTR the head cannot carry.
+    const auto stale = [awaited, ctr]() -> std::optional<HeadReply> {
+        if (awaited)
+            qCDebug(lcLink) << "stale answer dropped, CTR" << ctr;
+        return std::nullopt;
+    };
     switch (head.phase) {
     case CmdItem::Phase::Unsent:
-        return std::nullopt;
+        return stale();
     case CmdItem::Phase::Positioning:
         // Only a positioning SET_MTA's own answer counts, and it concerns nobody but the
         // queue: the ECU's MTA now stands at the head's start, and the copy goes out at
@@ -349,17 +386,22 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
         if (errorFree && head.positioningCtrs.contains(char(ctr))) {
             m_mtaInDoubt = false;
             sendCopy(head);
+            return std::nullopt;
         }
-        return std::nullopt;
+        return stale();
     case CmdItem::Phase::Sent:
         break;
     }
-    const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr};
+    // CONNECT compares no counter, so even a stale answer is its own.
+    if (ctr != head.ctr && awaited && head.cmd != CcpCommand::Connect)
+        return stale();
+    const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr, head.seq};
     // CONNECT is taken with any counter; every other command needs its own.
     const bool acknowledged = head.cmd == CcpCommand::Connect ? reply.errorFree : reply.accepted;
     if (!acknowledged)
         return reply;
     head.state = CcpProtocol::AcknowledgedState;
+    headFramesEnded();
     // The next tick takes the head off and sends the next command.
     sendCmdTimer->wake();
     if (CcpCommandTable::repeatNeedsPositioning(head.cro))
@@ -390,10 +432,15 @@ void CcpCommandQueue::setProgressEndPos()
 
 double CcpCommandQueue::getCmdRunProgress() const
 {
+    return progressThrough(progressMarks());
+}
+
+double CcpCommandQueue::progressThrough(ProgressMarks marks) const
+{
     if (CmdQueue.isEmpty())
         return 1.0;
-    const quint32 s = m_progressStart;
-    const quint32 e = m_progressEnd;
+    const quint32 s = marks.start;
+    const quint32 e = marks.end;
     const quint32 q = CmdQueue.first().seq;
     if (s < e) {
         if (q < s)

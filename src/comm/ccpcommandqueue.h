@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <limits>
 #include <optional>
 
 class DataProcess;
@@ -42,10 +43,25 @@ struct CmdItem
     std::optional<quint32> mtaStart;
 };
 
+// The counter values of a batch's first and last command, as its originator marked them.
+struct ProgressMarks
+{
+    quint32 start = 0;
+    quint32 end = 0;
+};
+
 // The CCP commands to the ECU: the builders with the command counter, the queue that
 // sends its head through the link every millisecond, repeats it after the reply
 // time-out and gives up after the last send, the match of a reply to the head, and
-// the progress marks of a batch. A command that moves the ECU's MTA is never repeated
+// the progress marks of a batch.
+// A CTR belongs to a send, not to a queue position: a frame's first send never carries a
+// CTR that a frame still possibly answered carries, so an answer is taken only by the one
+// frame that can have earned it, and a stale answer of a command already taken is dropped.
+// A frame counts as possibly answered from its send until its command is taken or dropped,
+// and then for as long again as the queue itself waits for a command's answers at most,
+// MaxSends time-outs (2 s): an answer that late would have been given up on even while
+// its command still waited, and a shorter horizon could hand its CTR on too soon.
+// A command that moves the ECU's MTA is never repeated
 // alone: the ECU may have carried it out and only its answer was lost, so each repeat
 // goes after a SET_MTA to where the command first ran, and the pair counts as one send.
 // That SET_MTA's answer is known by a CTR that no frame still possibly answered carries.
@@ -67,6 +83,7 @@ public:
         QByteArray cro; // the head's CRO
         bool errorFree; // ERR 0
         bool accepted;  // ERR 0 and the head's counter
+        quint32 seq;    // the head's command number
     };
 
     explicit CcpCommandQueue(DataProcess *link, QObject *parent = nullptr);
@@ -96,6 +113,10 @@ public:
     void setProgressStartPos() override;
     void setProgressEndPos() override;
     double getCmdRunProgress() const;
+    ProgressMarks progressMarks() const { return {m_progressStart, m_progressEnd}; }
+    // How far the queue has worked through the batch between marks that a follower kept
+    // for itself, whatever batch was marked since.
+    double progressThrough(ProgressMarks marks) const;
 
     bool isConnected() const { return m_connected; }
     void setConnected(bool connected) { m_connected = connected; }
@@ -113,7 +134,7 @@ public:
     bool hasAnswered(quint32 command) const;
     const QList<CmdItem> &cmdQueue() const { return CmdQueue; }
     // The next number the counter gives: to a queued command, or to a positioning SET_MTA.
-    quint32 commandCounter() const { return m_cmdCounter; }
+    quint32 commandCounter() const override { return m_cmdCounter; }
     MonotonicTimer *commandTimer() const { return sendCmdTimer; }
 
 signals:
@@ -128,8 +149,11 @@ private:
     struct SentFrame
     {
         quint8 ctr;
-        qint64 sentNs;
+        // On the monotonic clock; WhileHeadWaits until the command it belongs to, the
+        // head, is taken or dropped.
+        qint64 expiresNs;
     };
+    static constexpr qint64 WhileHeadWaits = std::numeric_limits<qint64>::max();
 
     quint8 nextCtr();
     QByteArray newCro(uchar code);
@@ -143,7 +167,13 @@ private:
     void sendFrame(CmdItem &head, const QByteArray &cro);
     // A counter number whose CTR no frame still possibly answered carries.
     quint8 unambiguousCtr(quint8 headCtr);
+    // At the head's first send: a CTR that a frame still possibly answered carries gives
+    // way to the next one that none carries.
+    void claimCtr(CmdItem &head);
+    bool possiblyAnswered(quint8 ctr) const;
     void forgetAnswersTooLate();
+    // The head is taken or dropped: the answers of its frames may come for a while yet.
+    void headFramesEnded();
     void restUntilTimeout(const CmdItem &head);
     void setIdle(bool idle);
 

@@ -16,6 +16,8 @@ public:
     virtual void sendDnload6Cmd(QByteArray data) = 0;
     // False for an address the ECU's window does not hold.
     virtual bool sendShortUploadCmd(quint32 startAddr, qint8 dataSize) = 0;
+    // The number the next command takes: a write marks the mirror bytes it sets with it.
+    virtual quint32 commandCounter() const = 0;
     virtual void setProgressStartPos() = 0;
     virtual void setProgressEndPos() = 0;
 };

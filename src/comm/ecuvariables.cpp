@@ -155,8 +155,7 @@ void EcuVariables::writeRawValue(quint32 addr, qint32 value, int count)
     if (count <= 0)
         return;
     const QByteArray bytes = BigEndian::bytes(value, count);
-    for (int i = 0; i < count; ++i)
-        EcuMemMirror[addr + quint32(i)] = uchar(bytes.at(i));
+    setWritten(addr, bytes);
     if (!m_sink)
         return;
     m_sink->sendSetMtaCmd(addr);
@@ -206,10 +205,9 @@ void EcuVariables::writeMapValue(const QString &varName, qint32 offset, qint8 da
         std::reverse(bytes.begin(), bytes.end());
 
     const quint32 addr = quint32(it->addr) + quint32(offset);
+    setWritten(addr, bytes);
     if (m_sink)
         m_sink->sendSetMtaCmd(addr);
-    for (int i = 0; i < count; ++i)
-        EcuMemMirror[addr + quint32(i)] = uchar(bytes.at(i));
     if (m_sink && EcuContract::inMemoryWindow(addr)) {
         if (count <= CcpProtocol::MaxTransferBytes) {
             m_sink->sendDnloadCmd(bytes);
@@ -265,8 +263,33 @@ void EcuVariables::uploadAllExcept(const QList<QString> &skipped)
     m_sink->setProgressEndPos();
 }
 
+void EcuVariables::setWritten(quint32 addr, const QByteArray &bytes)
+{
+    const quint32 write = m_sink ? m_sink->commandCounter() : 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        EcuMemMirror[addr + quint32(i)] = uchar(bytes.at(i));
+        if (m_sink)
+            m_writeMarks.insert(addr + quint32(i), write);
+    }
+}
+
 void EcuVariables::storeBytes(quint32 addr, const QByteArray &bytes)
 {
     for (int i = 0; i < bytes.size(); ++i)
         EcuMemMirror[addr + quint32(i)] = uchar(bytes.at(i));
+}
+
+void EcuVariables::storeAnswer(quint32 addr, const QByteArray &bytes, quint32 readCommand)
+{
+    if (m_writeMarks.isEmpty()) {
+        storeBytes(addr, bytes);
+        return;
+    }
+    for (int i = 0; i < bytes.size(); ++i) {
+        const auto mark = m_writeMarks.constFind(addr + quint32(i));
+        // Numbers run on through their wrap: a write queued after the read has the later one.
+        if (mark != m_writeMarks.constEnd() && qint32(*mark - readCommand) > 0)
+            continue;
+        EcuMemMirror[addr + quint32(i)] = uchar(bytes.at(i));
+    }
 }

@@ -26,6 +26,26 @@ processDisplay::processDisplay(QWidget *parent, CCPAgreement *ccp)
     connect(m_timer, &QTimer::timeout, this, &processDisplay::UpdateStateInfTo);
     m_timer->start();
     ui->setupUi(this);
+    // The window opens as its batch is queued, or just before (the upload that follows a
+    // connection): the marks stand once the code that opened it is through.
+    QTimer::singleShot(0, this, &processDisplay::takeBatch);
+}
+
+void processDisplay::takeBatch()
+{
+    if (!m_batch)
+        m_batch = m_ccp->progressMarks();
+}
+
+bool processDisplay::followsRunningLoad() const
+{
+    return m_followsLoad && m_timer->isActive();
+}
+
+void processDisplay::joinLoad()
+{
+    takeBatch();
+    m_batch->end = m_ccp->progressMarks().end;
 }
 
 processDisplay::~processDisplay()
@@ -50,7 +70,8 @@ void processDisplay::stopAtCut()
 
 void processDisplay::UpdateStateInfTo()
 {
-    double progress = qMin(m_ccp->getCmdRunProgress(), 1.0);
+    takeBatch();
+    double progress = qMin(m_ccp->progressThrough(*m_batch), 1.0);
     if (progress == 1.0 && m_followsLoad && m_ccp->isParamSetLoadPending())
         progress = AwaitingLastAnswer;
     qCDebug(lcLoading) << "progress" << progress;

@@ -1,7 +1,11 @@
 #ifndef PROCESSDISPLAY_H
 #define PROCESSDISPLAY_H
 
+#include "ccpcommandqueue.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class CCPAgreement;
 class QTimer;
@@ -11,7 +15,9 @@ class processDisplay;
 }
 
 // Follows a batch of queued ECU commands and closes itself (hides, is kept)
-// once the batch is through. Always a window of its own.
+// once the batch is through. Always a window of its own. It keeps the batch's marks for
+// itself, so a batch marked while it is open (a map edit, another load) moves no bar of
+// it back.
 class processDisplay : public QWidget
 {
     Q_OBJECT
@@ -25,10 +31,16 @@ public:
     // off stops the window where it was, open, without reaching the end.
     void followParamSetLoad();
     bool stoppedByCut() const { return m_stoppedByCut; }
+    // Still following a whole-set load that has not ended.
+    bool followsRunningLoad() const;
+    // A load queued behind the one this window follows: one bar for the two, to the end of
+    // the new batch.
+    void joinLoad();
 
 private slots:
     void UpdateStateInfTo();
     void stopAtCut();
+    void takeBatch();
 
 private:
     Ui::processDisplay *ui;
@@ -36,6 +48,7 @@ private:
     QTimer *m_timer;
     bool m_followsLoad = false;
     bool m_stoppedByCut = false;
+    std::optional<ProgressMarks> m_batch;
 };
 
 #endif // PROCESSDISPLAY_H

@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QMutex>
 
+#include <utility>
+
 namespace {
 QMutex logMutex;
 QStringList logLines;
@@ -11,6 +13,20 @@ QList<qint64> logTimes;
 QElapsedTimer logClock;
 QStringList warningLines;
 DebugLog *activeLog = nullptr;
+bool filterInstalled = false;
+QLoggingCategory::CategoryFilter rulesFilter = nullptr;
+
+// After the rules, whoever set them: QT_LOGGING_RULES in the environment outranks every rule
+// a program sets, and would silence the lines a test asserts on.
+void programLinesOn(QLoggingCategory *category)
+{
+    // Null while the filter is installed: each category has had the rules applied already.
+    if (rulesFilter)
+        rulesFilter(category);
+    const QLatin1String name(category->categoryName());
+    if (name.startsWith(QLatin1String("gavro.")) && name != QLatin1String("gavro.sim"))
+        category->setEnabled(QtDebugMsg, true);
+}
 } // namespace
 
 DebugLog::DebugLog()
@@ -21,7 +37,8 @@ DebugLog::DebugLog()
     m_previous = qInstallMessageHandler(&DebugLog::handler);
     // The program's lines are off by default; a test that reads the log reads every one of
     // them (the simulator's stay off), and they stay on for the rest of the test program.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.*.debug=true\ngavro.sim.debug=false"));
+    if (!std::exchange(filterInstalled, true))
+        rulesFilter = QLoggingCategory::installFilter(&programLinesOn);
 }
 
 DebugLog::~DebugLog()

@@ -7,7 +7,7 @@
 
 // Collects the debug lines written while it lives, so tests can wait for and
 // assert the log lines the product writes; it switches every logging category of the
-// program (gavro.*, not the simulator's gavro.sim) on for good.
+// program (gavro.*, not the simulator's gavro.sim) on for good, whatever QT_LOGGING_RULES says.
 // Warnings are collected and also passed on to the handler that was there before
 // (QtTest's), which shows them.
 class DebugLog
