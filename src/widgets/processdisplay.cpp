@@ -39,7 +39,8 @@ void processDisplay::takeBatch()
 
 bool processDisplay::followsRunningLoad() const
 {
-    return m_followsLoad && m_timer->isActive();
+    // A load whose commands are all through is over, even before the next tick closes this.
+    return m_followsLoad && m_timer->isActive() && m_batch && m_ccp->progressThrough(*m_batch) < 1.0;
 }
 
 void processDisplay::joinLoad()

@@ -5,7 +5,7 @@
 #include "appfolder.h"
 #include "ccpagreement.h"
 #include "ecusimulator.h"
-#include "ecuvariables.h"
+#include "ecumemorycheck.h"
 #include "eventwait.h"
 #include "paramsetcodec.h"
 #include "runstatetestutil.h"
@@ -20,6 +20,8 @@
 #include <memory>
 #include <utility>
 
+using namespace EcuMemoryCheck;
+
 using Action = std::function<void(CCPAgreement &)>;
 using Faults = std::function<void(EcuSimulator &)>;
 Q_DECLARE_METATYPE(Action)
@@ -29,34 +31,6 @@ namespace {
 constexpr int QueueTimeoutMs = 90000;
 const QString LoadedSet = QStringLiteral(":/default_LPG_3.set");
 
-// The first addresses at which two memory images differ, with the variables they belong to.
-QString differences(const QByteArray &got, const QByteArray &meant)
-{
-    const EcuVariables variables;
-    const auto &table = variables.varTable();
-    QStringList found;
-    for (int i = 0; i < got.size() && found.size() < 8; ++i) {
-        if (got.at(i) == meant.at(i))
-            continue;
-        const quint32 addr = EcuContract::MemoryStart + quint32(i);
-        QString owner;
-        for (auto it = table.constBegin(); it != table.constEnd() && owner.isEmpty(); ++it) {
-            if (addr >= quint32(it->addr) && addr < quint32(it->addr) + quint32(it->byte))
-                owner = it.key();
-        }
-        found << QStringLiteral("0x%1 (%2): %3 instead of %4")
-                     .arg(addr, 8, 16, QLatin1Char('0'))
-                     .arg(owner)
-                     .arg(quint8(got.at(i)), 2, 16, QLatin1Char('0'))
-                     .arg(quint8(meant.at(i)), 2, 16, QLatin1Char('0'));
-    }
-    return found.join(QStringLiteral("; "));
-}
-
-QByteArray wholeMemory(const EcuSimulator &sim)
-{
-    return sim.memory(EcuContract::MemoryStart, int(EcuContract::MemorySize));
-}
 } // namespace
 
 class TestNoisyLine : public QObject
@@ -288,32 +262,13 @@ void TestNoisyLine::damagedFramesReachNoMirror()
     QCOMPARE(int(ccp->getSoftRunState()), int(Online));
     sim.clearFaults();
 
-    const auto &table = ccp->varTable();
-    int compared = 0;
-    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        const quint32 addr = quint32(it->addr);
-        if (!CCPAgreement::inCcpWindow(addr))
-            continue;
-        QByteArray mirror;
-        for (int i = 0; i < it->byte; ++i)
-            mirror.append(char(ccp->ecuMemMirror().value(addr + quint32(i))));
-        QVERIFY2(mirror == sim.memory(addr, it->byte),
-                 qPrintable(QStringLiteral("%1: mirror %2, ECU %3")
-                                .arg(it.key(), QString(mirror.toHex()), QString(sim.memory(addr, it->byte).toHex()))));
-        ++compared;
-    }
-    QVERIFY(compared > 0);
+    const QString mirrorOff = mirrorDifferences(*ccp, sim);
+    QVERIFY2(mirrorOff.isEmpty(), qPrintable(mirrorOff));
 
     // A set saved now, laid into another ECU, gives it the same parameters.
     const QString saved = QDir(m_folder.path()).filePath(QStringLiteral("%1.set").arg(QTest::currentDataTag()));
-    QVERIFY(ccp->saveParamSet(saved));
-    EcuSimulator other;
-    QVERIFY(other.loadParamSet(saved));
-    for (const QString &name : ccp->paramNameList()) {
-        const VarInfo info = table.value(name);
-        const quint32 addr = quint32(info.addr);
-        QVERIFY2(other.memory(addr, info.byte) == sim.memory(addr, info.byte), qPrintable(name));
-    }
+    const QString savedOff = savedSetDifferences(*ccp, sim, saved);
+    QVERIFY2(savedOff.isEmpty(), qPrintable(savedOff));
 }
 
 QTEST_GUILESS_MAIN(TestNoisyLine)

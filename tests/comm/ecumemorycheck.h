@@ -1,0 +1,100 @@
+#ifndef ECUMEMORYCHECK_H
+#define ECUMEMORYCHECK_H
+
+#include "ccpagreement.h"
+#include "ecucontract.h"
+#include "ecusimulator.h"
+#include "ecuvariables.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What the ECU holds, checked against what the tool meant and against what the tool
+// believes: its whole memory against another image, the mirror against the ECU, and a set
+// saved from the mirror against the ECU. Each returns an empty text when all agree, and
+// otherwise the first differences, by address and the variable they belong to.
+namespace EcuMemoryCheck {
+
+inline QByteArray wholeMemory(const EcuSimulator &sim)
+{
+    return sim.memory(EcuContract::MemoryStart, int(EcuContract::MemorySize));
+}
+
+inline QString owner(quint32 addr)
+{
+    static const EcuVariables variables;
+    const auto &table = variables.varTable();
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        if (addr >= quint32(it->addr) && addr < quint32(it->addr) + quint32(it->byte))
+            return it.key();
+    }
+    return QString();
+}
+
+// The first addresses at which two images of the whole memory differ.
+inline QString differences(const QByteArray &got, const QByteArray &meant)
+{
+    QStringList found;
+    for (int i = 0; i < got.size() && found.size() < 8; ++i) {
+        if (got.at(i) == meant.at(i))
+            continue;
+        const quint32 addr = EcuContract::MemoryStart + quint32(i);
+        found << QStringLiteral("0x%1 (%2): %3 instead of %4")
+                     .arg(addr, 8, 16, QLatin1Char('0'))
+                     .arg(owner(addr))
+                     .arg(quint8(got.at(i)), 2, 16, QLatin1Char('0'))
+                     .arg(quint8(meant.at(i)), 2, 16, QLatin1Char('0'));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+inline QByteArray mirror(const CCPAgreement &ccp, quint32 addr, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(ccp.ecuMemMirror().value(addr + quint32(i))));
+    return bytes;
+}
+
+// Every variable of the table that lies in the ECU's window: the mirror against the ECU.
+inline QString mirrorDifferences(const CCPAgreement &ccp, const EcuSimulator &sim)
+{
+    QStringList found;
+    const auto &table = ccp.varTable();
+    for (auto it = table.constBegin(); it != table.constEnd() && found.size() < 8; ++it) {
+        const quint32 addr = quint32(it->addr);
+        if (!CCPAgreement::inCcpWindow(addr))
+            continue;
+        const QByteArray held = mirror(ccp, addr, it->byte);
+        const QByteArray ecu = sim.memory(addr, it->byte);
+        if (held != ecu)
+            found << QStringLiteral("%1: mirror %2, ECU %3").arg(it.key(), QString(held.toHex()), QString(ecu.toHex()));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// A set saved from the mirror to path, laid into another ECU: its parameters against sim's.
+inline QString savedSetDifferences(CCPAgreement &ccp, const EcuSimulator &sim, const QString &path)
+{
+    QString error;
+    if (!ccp.saveParamSet(path, &error))
+        return QStringLiteral("not saved: %1").arg(error);
+    EcuSimulator other;
+    if (!other.loadParamSet(path))
+        return QStringLiteral("the saved set does not load");
+    QStringList found;
+    const auto &table = ccp.varTable();
+    for (const QString &name : ccp.paramNameList()) {
+        const VarInfo info = table.value(name);
+        const QByteArray saved = other.memory(quint32(info.addr), info.byte);
+        const QByteArray ecu = sim.memory(quint32(info.addr), info.byte);
+        if (saved != ecu && found.size() < 8)
+            found << QStringLiteral("%1: saved %2, ECU %3").arg(name, QString(saved.toHex()), QString(ecu.toHex()));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+} // namespace EcuMemoryCheck
+
+#endif // ECUMEMORYCHECK_H
