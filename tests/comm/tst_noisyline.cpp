@@ -47,10 +47,19 @@ private slots:
     void damagedFramesReachNoMirror();
 
 private:
-    // The ECU's whole memory before and after the action, with the faults on from its start.
-    bool run(const Action &action, const Faults &faults, QByteArray *before, QByteArray *after, QString *failure);
+    // What a run left: the ECU's whole memory before and after the action, and where the
+    // mirror and a set saved from it afterwards differ from the ECU.
+    struct Outcome
+    {
+        QByteArray before;
+        QByteArray after;
+        QString mirrorOff;
+        QString savedOff;
+    };
+    // The action with the faults on from its start, until the queue has emptied Online.
+    bool run(const Action &action, const Faults &faults, Outcome *outcome, QString *failure);
     // Runs the action over a clean line once, then with the faults, and compares the ECU's
-    // memory with what the clean run wrote.
+    // memory with what the clean run wrote; the mirror and a saved set agree with the ECU.
     void compareWithCleanRun(const QString &action, const Action &run, const Faults &faults);
 
     QTemporaryDir m_folder;
@@ -107,8 +116,7 @@ void TestNoisyLine::cleanupTestCase()
     TestPorts::restore();
 }
 
-bool TestNoisyLine::run(const Action &action, const Faults &faults, QByteArray *before, QByteArray *after,
-                        QString *failure)
+bool TestNoisyLine::run(const Action &action, const Faults &faults, Outcome *outcome, QString *failure)
 {
     EcuSimulator sim;
     std::unique_ptr<CCPAgreement> ccp;
@@ -116,7 +124,7 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, QByteArray *
         *failure = QStringLiteral("not Online");
         return false;
     }
-    *before = wholeMemory(sim);
+    outcome->before = wholeMemory(sim);
     faults(sim);
     action(*ccp);
     if (!waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs)) {
@@ -128,7 +136,12 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, QByteArray *
         *failure = QStringLiteral("ended in %1").arg(runStateName(ccp->getSoftRunState()));
         return false;
     }
-    *after = wholeMemory(sim);
+    outcome->after = wholeMemory(sim);
+    sim.clearFaults();
+    outcome->mirrorOff = mirrorDifferences(*ccp, sim);
+    const QString saved = QDir(m_folder.path()).filePath(QStringLiteral("%1.set").arg(QTest::currentDataTag()));
+    outcome->savedOff = savedSetDifferences(*ccp, sim, saved);
+    QFile::remove(saved);
     return true;
 }
 
@@ -220,21 +233,23 @@ void TestNoisyLine::repeatBehindManyReadsLandsWhereMeant()
 
 void TestNoisyLine::compareWithCleanRun(const QString &action, const Action &runAction, const Faults &faults)
 {
-    QByteArray before, after;
+    Outcome outcome;
     QString failure;
     if (!m_meant.contains(action)) {
-        QVERIFY2(run(runAction, [](EcuSimulator &) {}, &before, &after, &failure), qPrintable(failure));
-        m_meant.insert(action, changes(before, after));
+        QVERIFY2(run(runAction, [](EcuSimulator &) {}, &outcome, &failure), qPrintable(failure));
+        m_meant.insert(action, changes(outcome.before, outcome.after));
         QVERIFY(!m_meant.value(action).isEmpty());
     }
 
-    QVERIFY2(run(runAction, faults, &before, &after, &failure), qPrintable(failure));
+    QVERIFY2(run(runAction, faults, &outcome, &failure), qPrintable(failure));
     // The ECU's own live values differ from run to run; the tool writes none of them.
-    QByteArray meant = before;
+    QByteArray meant = outcome.before;
     const QMap<int, char> written = m_meant.value(action);
     for (auto it = written.constBegin(); it != written.constEnd(); ++it)
         meant[it.key()] = it.value();
-    QVERIFY2(after == meant, qPrintable(differences(after, meant)));
+    QVERIFY2(outcome.after == meant, qPrintable(differences(outcome.after, meant)));
+    QVERIFY2(outcome.mirrorOff.isEmpty(), qPrintable(outcome.mirrorOff));
+    QVERIFY2(outcome.savedOff.isEmpty(), qPrintable(outcome.savedOff));
 }
 
 void TestNoisyLine::damagedFramesReachNoMirror_data()
