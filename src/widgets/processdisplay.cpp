@@ -39,8 +39,8 @@ void processDisplay::takeBatch()
 
 bool processDisplay::followsRunningLoad() const
 {
-    // A load whose commands are all through is over, even before the next tick closes this.
-    return m_followsLoad && m_timer->isActive() && m_batch && m_ccp->progressThrough(*m_batch) < 1.0;
+    // A load whose commands are all answered is over, even before the next tick closes this.
+    return m_followsLoad && m_timer->isActive() && m_batch && !m_ccp->hasAnswered(m_batch->end);
 }
 
 void processDisplay::joinLoad()
@@ -73,7 +73,8 @@ void processDisplay::UpdateStateInfTo()
 {
     takeBatch();
     double progress = qMin(m_ccp->progressThrough(*m_batch), 1.0);
-    if (progress == 1.0 && m_followsLoad && m_ccp->isParamSetLoadPending())
+    // Its own load's last answer: a load queued behind it keeps the load watch pending longer.
+    if (progress == 1.0 && m_followsLoad && !m_ccp->hasAnswered(m_batch->end))
         progress = AwaitingLastAnswer;
     qCDebug(lcLoading) << "progress" << progress;
     ui->progressBar->setValue(int(progress * 100));
