@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,11 +56,13 @@ private:
         QByteArray after;
         QString mirrorOff;
         QString savedOff;
+        bool loadCut = false;
     };
     // The action with the faults on from its start, until the queue has emptied Online.
     bool run(const Action &action, const Faults &faults, Outcome *outcome, QString *failure);
     // Runs the action over a clean line once, then with the faults, and compares the ECU's
-    // memory with what the clean run wrote; the mirror and a saved set agree with the ECU.
+    // memory with what the clean run wrote; the mirror and a saved set agree with the ECU,
+    // and no load was reported cut.
     void compareWithCleanRun(const QString &action, const Action &run, const Faults &faults);
 
     QTemporaryDir m_folder;
@@ -124,8 +127,10 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, Outcome *out
         *failure = QStringLiteral("not Online");
         return false;
     }
-    outcome->before = wholeMemory(sim);
+    // A row's faults may lay bytes into the ECU too: the image before is taken after them.
     faults(sim);
+    outcome->before = wholeMemory(sim);
+    QSignalSpy cut(ccp.get(), &CCPAgreement::paramSetLoadCut);
     action(*ccp);
     if (!waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs)) {
         *failure = QStringLiteral("%1 commands left in the queue").arg(ccp->cmdQueue().size());
@@ -137,6 +142,7 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, Outcome *out
         return false;
     }
     outcome->after = wholeMemory(sim);
+    outcome->loadCut = !cut.isEmpty();
     sim.clearFaults();
     outcome->mirrorOff = mirrorDifferences(*ccp, sim);
     const QString saved = QDir(m_folder.path()).filePath(QStringLiteral("%1.set").arg(QTest::currentDataTag()));
@@ -250,6 +256,8 @@ void TestNoisyLine::compareWithCleanRun(const QString &action, const Action &run
     QVERIFY2(outcome.after == meant, qPrintable(differences(outcome.after, meant)));
     QVERIFY2(outcome.mirrorOff.isEmpty(), qPrintable(outcome.mirrorOff));
     QVERIFY2(outcome.savedOff.isEmpty(), qPrintable(outcome.savedOff));
+    // Every byte landed, so a load that says it was cut would be wrong.
+    QVERIFY(!outcome.loadCut);
 }
 
 void TestNoisyLine::damagedFramesReachNoMirror_data()
