@@ -41,6 +41,7 @@ private slots:
     void waitingReadServesEveryReader();
     void slowLinkKeepsUpWithPolling();
     void answeredUpToACommand();
+    void cleanLineSendsWhatWasBuilt();
 
 private:
     QByteArray mirror(quint32 addr, int count) const;
@@ -396,6 +397,40 @@ void TestCcpQueue::answeredUpToACommand()
     m_sim->setSilent(false);
     QTRY_VERIFY(m_ccp->hasAnswered(write));
     QTRY_VERIFY(m_ccp->cmdQueue().isEmpty());
+}
+
+// On a clean line every answer comes before the next send, so no frame goes out with a CTR
+// that another still awaits: the wire carries each command as its builder made it, through
+// the counter's wraps, and nothing is renumbered or taken for stale.
+void TestCcpQueue::cleanLineSendsWhatWasBuilt()
+{
+    QVERIFY(m_ccp->loadParamSet(QStringLiteral(":/default_LPG_3.set")));
+    m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321);
+    for (char b : QByteArray::fromHex("a1a2a3a4a5a6b1b2b3b4b5b6"))
+        m_ccp->saveMapValue(uchar(b));
+    m_ccp->writeMapValue(QStringLiteral("Inj_Gas_Plus_Gain_Map"), 0, 12, 1);
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Fault_Code_All"));
+    m_ccp->writeVarValue(QStringLiteral("Fuel_Change_Cyl_C"), 5);
+    m_ccp->addPollingOneVar(QStringLiteral("Gas_Fault_Code_All"));
+    QList<QByteArray> built;
+    for (const CmdItem &item : m_ccp->cmdQueue())
+        built.append(item.cro);
+    // More commands than the CTR has values, so every CTR comes round at least once.
+    QVERIFY2(built.size() > 256, qPrintable(QString::number(built.size())));
+
+    QVERIFY(waitUntil([this] { return m_ccp->cmdQueue().isEmpty(); }, 60000));
+    QList<QByteArray> sent;
+    for (const CanRecord &frame : m_sim->canFrames()) {
+        if (frame.id == EcuContract::CroCanId)
+            sent.append(frame.data);
+    }
+    QCOMPARE(sent.size(), built.size());
+    for (int i = 0; i < sent.size(); ++i)
+        QVERIFY2(sent.at(i) == built.at(i), qPrintable(QStringLiteral("frame %1: sent %2, built %3")
+                                                          .arg(i)
+                                                          .arg(QString(sent.at(i).toHex()), QString(built.at(i).toHex()))));
+    QCOMPARE(m_log->count(QStringLiteral("still awaits an answer")), 0);
+    QCOMPARE(m_log->count(QStringLiteral("stale answer dropped")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCcpQueue)

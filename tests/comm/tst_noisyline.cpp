@@ -1,4 +1,5 @@
 // A calibration over a noisy line: replies lost after the ECU has carried out the command,
+// replies so late that the counter comes round to their CTR while they are on their way,
 // and bits flipped on the line behind the CRC the adapter computed. What the ECU holds
 // afterwards is what the tool meant, byte for byte over its whole memory, and the mirror,
 // with every set saved from it, holds only what the ECU holds.
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,8 +26,11 @@ using namespace EcuMemoryCheck;
 
 using Action = std::function<void(CCPAgreement &)>;
 using Faults = std::function<void(EcuSimulator &)>;
+// What is done to a frame on the bus, from the simulator's side, before the ECU runs it.
+using Strike = std::function<void(EcuSimulator &, quint8 code)>;
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Faults)
+Q_DECLARE_METATYPE(Strike)
 
 namespace {
 constexpr int QueueTimeoutMs = 90000;
@@ -45,6 +50,8 @@ private slots:
     void repeatBehindManyReadsLandsWhereMeant();
     void damagedFramesReachNoMirror_data();
     void damagedFramesReachNoMirror();
+    void staleAnswerTakesNoLaterFrame_data();
+    void staleAnswerTakesNoLaterFrame();
 
 private:
     // What a run left: the ECU's whole memory before and after the action, and where the
@@ -55,11 +62,13 @@ private:
         QByteArray after;
         QString mirrorOff;
         QString savedOff;
+        bool loadCut = false;
     };
     // The action with the faults on from its start, until the queue has emptied Online.
     bool run(const Action &action, const Faults &faults, Outcome *outcome, QString *failure);
     // Runs the action over a clean line once, then with the faults, and compares the ECU's
-    // memory with what the clean run wrote; the mirror and a saved set agree with the ECU.
+    // memory with what the clean run wrote; the mirror and a saved set agree with the ECU,
+    // and no load was reported cut.
     void compareWithCleanRun(const QString &action, const Action &run, const Faults &faults);
 
     QTemporaryDir m_folder;
@@ -91,6 +100,123 @@ const QMap<QString, Action> &actions()
     };
     return table;
 }
+
+// The actions one after the other, queued at once.
+Action inOrder(const QList<Action> &steps)
+{
+    return [steps](CCPAgreement &c) {
+        for (const Action &step : steps)
+            step(c);
+    };
+}
+
+const Action speedLimitWrite = [](CCPAgreement &c) { c.writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321); };
+
+// count one-byte reads of consecutive bytes from `from`: each takes a number of the counter.
+Action oneByteReads(int count, quint32 from)
+{
+    return [count, from](CCPAgreement &c) {
+        for (int i = 0; i < count; ++i)
+            QVERIFY(c.sendShortUploadCmd(from + quint32(i), 1));
+    };
+}
+
+// Parameter bytes that the ECU holds as aa in the rows that read them: an answer that is not
+// theirs (a DNLOAD's or a SET_MTA's, 00 where a read's data would be) shows in the mirror.
+constexpr quint32 HeldAsAa = 0x40009000;
+
+Faults heldAsAa(int count, const Faults &also = [](EcuSimulator &) {})
+{
+    return [count, also](EcuSimulator &s) {
+        s.setMemory(HeldAsAa, QByteArray(count, char(0xaa)));
+        also(s);
+    };
+}
+
+Strike lostOnTheBus()
+{
+    return [](EcuSimulator &s, quint8 code) { s.setLostFrames(true, code, 1, 1); };
+}
+
+Strike answeredLate(int ms)
+{
+    return [ms](EcuSimulator &s, quint8 code) { s.setLateReply(ms, code); };
+}
+
+// Follows the command frames on the bus: the nth frame of one command code goes late, with
+// every copy of it; once the queue is past it, the frame that comes 256 command numbers after
+// it is struck, while the late frame's other answers may still be on their way. That frame
+// goes out right behind the next one carrying the CTR before the late frame's, and a queue
+// that numbers its frames by the counter alone gives it the late frame's CTR again.
+class CounterComesRound
+{
+public:
+    CounterComesRound(EcuSimulator &sim, int late, int nth, int lateMs, Strike strike)
+        : m_sim(sim)
+        , m_late(late)
+        , m_nth(nth)
+        , m_lateMs(lateMs)
+        , m_strike(std::move(strike))
+    {
+        QObject::connect(&sim, &EcuSimulator::canFromHost, &sim, [this](quint32 id, const QByteArray &data) {
+            if (id == EcuContract::CroCanId && data.size() == CcpProtocol::MessageLength)
+                frame(data);
+        });
+    }
+
+    bool hasStruck() const { return m_stage == Stage::Struck || m_stage == Stage::Done; }
+
+private:
+    void frame(const QByteArray &cro)
+    {
+        const quint8 code = quint8(cro.at(0));
+        const quint8 ctr = quint8(cro.at(1));
+        switch (m_stage) {
+        case Stage::BeforeLate:
+            if (code == m_late && ++m_seen == m_nth) {
+                m_lateCro = cro;
+                m_sim.setLateReply(m_lateMs, m_late);
+                m_stage = Stage::Late;
+            }
+            return;
+        case Stage::Late:
+            // Its copies belong to it, and so do the SET_MTAs that position a late transfer's
+            // copies; a late positioning SET_MTA is past at the next SET_MTA, which has a CTR
+            // of its own.
+            if (cro == m_lateCro || (code == CcpCommand::SetMta && m_late != CcpCommand::SetMta))
+                return;
+            m_sim.setLateReply(0);
+            m_stage = Stage::Past;
+            [[fallthrough]];
+        case Stage::Past:
+            if (ctr == quint8(m_lateCro.at(1) - 1))
+                m_stage = Stage::Behind;
+            return;
+        case Stage::Behind:
+            m_strike(m_sim, code);
+            m_stage = Stage::Struck;
+            return;
+        case Stage::Struck:
+            // A lateness the strike set ends with the struck frame.
+            m_sim.setLateReply(0);
+            m_stage = Stage::Done;
+            return;
+        case Stage::Done:
+            return;
+        }
+    }
+
+    enum class Stage { BeforeLate, Late, Past, Behind, Struck, Done };
+
+    EcuSimulator &m_sim;
+    const int m_late;
+    const int m_nth;
+    const int m_lateMs;
+    const Strike m_strike;
+    Stage m_stage = Stage::BeforeLate;
+    int m_seen = 0;
+    QByteArray m_lateCro;
+};
 
 QMap<int, char> changes(const QByteArray &before, const QByteArray &after)
 {
@@ -124,8 +250,10 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, Outcome *out
         *failure = QStringLiteral("not Online");
         return false;
     }
-    outcome->before = wholeMemory(sim);
+    // A row's faults may lay bytes into the ECU too: the image before is taken after them.
     faults(sim);
+    outcome->before = wholeMemory(sim);
+    QSignalSpy cut(ccp.get(), &CCPAgreement::paramSetLoadCut);
     action(*ccp);
     if (!waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs)) {
         *failure = QStringLiteral("%1 commands left in the queue").arg(ccp->cmdQueue().size());
@@ -137,6 +265,7 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, Outcome *out
         return false;
     }
     outcome->after = wholeMemory(sim);
+    outcome->loadCut = !cut.isEmpty();
     sim.clearFaults();
     outcome->mirrorOff = mirrorDifferences(*ccp, sim);
     const QString saved = QDir(m_folder.path()).filePath(QStringLiteral("%1.set").arg(QTest::currentDataTag()));
@@ -219,12 +348,7 @@ void TestNoisyLine::repeatBehindManyReadsLandsWhereMeant_data()
 void TestNoisyLine::repeatBehindManyReadsLandsWhereMeant()
 {
     QFETCH(int, reads);
-    const Action write = [](CCPAgreement &c) { c.writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321); };
-    const Action writeThenReads = [reads, write](CCPAgreement &c) {
-        write(c);
-        for (int i = 0; i < reads; ++i)
-            QVERIFY(c.sendShortUploadCmd(EcuContract::MemoryStart + 0x100 + quint32(i), 1));
-    };
+    const Action writeThenReads = inOrder({speedLimitWrite, oneByteReads(reads, EcuContract::MemoryStart + 0x100)});
     compareWithCleanRun(QStringLiteral("speed limit"), writeThenReads, [](EcuSimulator &s) {
         s.setLateReply(CCPAgreement::ReplyTimeoutMs + 100, CcpCommand::Dnload);
         s.setLostFrames(true, CcpCommand::SetMta, 2, 1);
@@ -250,6 +374,8 @@ void TestNoisyLine::compareWithCleanRun(const QString &action, const Action &run
     QVERIFY2(outcome.after == meant, qPrintable(differences(outcome.after, meant)));
     QVERIFY2(outcome.mirrorOff.isEmpty(), qPrintable(outcome.mirrorOff));
     QVERIFY2(outcome.savedOff.isEmpty(), qPrintable(outcome.savedOff));
+    // Every byte landed, so a load that says it was cut would be wrong.
+    QVERIFY(!outcome.loadCut);
 }
 
 void TestNoisyLine::damagedFramesReachNoMirror_data()
@@ -284,6 +410,87 @@ void TestNoisyLine::damagedFramesReachNoMirror()
     const QString saved = QDir(m_folder.path()).filePath(QStringLiteral("%1.set").arg(QTest::currentDataTag()));
     const QString savedOff = savedSetDifferences(*ccp, sim, saved);
     QVERIFY2(savedOff.isEmpty(), qPrintable(savedOff));
+}
+
+void TestNoisyLine::staleAnswerTakesNoLaterFrame_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Action>("steps");
+    QTest::addColumn<Faults>("conditions");
+    QTest::addColumn<int>("late");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<Strike>("strike");
+
+    const Faults none = [](EcuSimulator &) {};
+    const Action run12 = actions().value(QStringLiteral("12-byte run"));
+    // A DNLOAD answered later than two time-outs: three copies went out, the first answer
+    // takes it and two more are on their way when its CTR comes round again.
+    const int lateDnloadMs = 2 * CCPAgreement::ReplyTimeoutMs + 50;
+    // The reads behind the write decide which frame of the run comes round to its CTR.
+    const QList<std::pair<int, const char *>> runFrames{{255, "its SET_MTA"}, {254, "its first DNLOAD_6"}, {253, "its second DNLOAD_6"}};
+    for (const auto &[reads, frame] : runFrames) {
+        const QString action = QStringLiteral("speed limit, %1 reads, 12-byte run").arg(reads);
+        QTest::addRow("%s: %s comes round to the late DNLOAD's CTR, lost", qPrintable(action), frame)
+            << action << inOrder({speedLimitWrite, oneByteReads(reads, EcuContract::MemoryStart + 0x100), run12}) << none
+            << int(CcpCommand::Dnload) << 1 << lateDnloadMs << lostOnTheBus();
+    }
+    for (int nth : {10, 70, 130}) {
+        QTest::addRow("set load, only DNLOAD %d late: the frame that comes round to its CTR lost", nth)
+            << "set load" << actions().value(QStringLiteral("set load")) << none << int(CcpCommand::Dnload) << nth
+            << lateDnloadMs << lostOnTheBus();
+    }
+
+    // Reads of bytes the ECU holds as aa behind a late write.
+    const int aaReads = 300;
+    const QString readsBehindWrite = QStringLiteral("speed limit, %1 reads of aa").arg(aaReads);
+    const Action writeThenReads = inOrder({speedLimitWrite, oneByteReads(aaReads, HeldAsAa)});
+    QTest::addRow("%s: the read that comes round to the late DNLOAD's CTR lost", qPrintable(readsBehindWrite))
+        << readsBehindWrite << writeThenReads << heldAsAa(aaReads) << int(CcpCommand::Dnload) << 1 << lateDnloadMs
+        << lostOnTheBus();
+    QTest::addRow("%s: that read answered late within its time-out", qPrintable(readsBehindWrite))
+        << readsBehindWrite << writeThenReads << heldAsAa(aaReads) << int(CcpCommand::Dnload) << 1 << lateDnloadMs
+        << answeredLate(CCPAgreement::ReplyTimeoutMs - 10);
+
+    // The write's answer lost, so its repeat goes behind a positioning SET_MTA, numbered at
+    // its send behind everything queued; the first of them answered past the time-out. The
+    // command queued 256 numbers before it comes round to its CTR. The write's own SET_MTA is
+    // the first on the bus.
+    const Faults writeAnswerLost = [](EcuSimulator &s) { s.setLostReplies(true, CcpCommand::Dnload, 1, 1); };
+    const int latePositioningMs = CCPAgreement::ReplyTimeoutMs + 100;
+    const int readsBehindRepeat = 270;
+    QTest::addRow("speed limit, %d reads of aa: the read that comes round to the late positioning SET_MTA's CTR lost", readsBehindRepeat)
+        << QStringLiteral("speed limit, %1 reads of aa").arg(readsBehindRepeat)
+        << inOrder({speedLimitWrite, oneByteReads(readsBehindRepeat, HeldAsAa)}) << heldAsAa(readsBehindRepeat, writeAnswerLost)
+        << int(CcpCommand::SetMta) << 2 << latePositioningMs << lostOnTheBus();
+    QTest::newRow("speed limit, 20 reads, edit, 254 reads: the edit's SET_MTA comes round to the late positioning SET_MTA's CTR, lost")
+        << "speed limit, 20 reads, edit, 254 reads"
+        << inOrder({speedLimitWrite, oneByteReads(20, EcuContract::MemoryStart + 0x100), actions().value(QStringLiteral("edit")),
+                    oneByteReads(254, EcuContract::MemoryStart + 0x100)})
+        << writeAnswerLost << int(CcpCommand::SetMta) << 2 << latePositioningMs << lostOnTheBus();
+}
+
+// An answer is taken only by the frame that carries its CTR: the extra answers of a late
+// command, still on their way when another frame comes round to the same CTR, acknowledge
+// nothing and fill no mirror bytes.
+void TestNoisyLine::staleAnswerTakesNoLaterFrame()
+{
+    QFETCH(QString, action);
+    QFETCH(Action, steps);
+    QFETCH(Faults, conditions);
+    QFETCH(int, late);
+    QFETCH(int, nth);
+    QFETCH(int, lateMs);
+    QFETCH(Strike, strike);
+    std::unique_ptr<CounterComesRound> watch;
+    compareWithCleanRun(action, steps, [&](EcuSimulator &s) {
+        conditions(s);
+        watch = std::make_unique<CounterComesRound>(s, late, nth, lateMs, strike);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // Without it the row would have shown nothing about stale answers.
+    QVERIFY2(watch && watch->hasStruck(), "no frame came round to the late command's CTR");
 }
 
 QTEST_GUILESS_MAIN(TestNoisyLine)
