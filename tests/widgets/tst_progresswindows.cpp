@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -77,6 +78,7 @@ private slots:
     void showsBatchProgress();
     void keepsItsBatch_data();
     void keepsItsBatch();
+    void followsWholeFactoryRestore();
     void followsRealBatchAndCloses();
     void clearProcessStepsToItsEnd();
     void fuelProcessSteps_data();
@@ -217,6 +219,32 @@ void TestProgressWindows::keepsItsBatch()
     m_log->clear();
     QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
     QCOMPARE(look(window), lookFor(shown));
+}
+
+// The restore loads the set beside the program, then the factory set: one batch, which
+// its window follows from the first set's first command.
+void TestProgressWindows::followsWholeFactoryRestore()
+{
+    // A whole set, about as long as the factory set.
+    const QString local = m_folder.filePath(QStringLiteral("default_CNG_1.set"));
+    QVERIFY(QFile::copy(QStringLiteral(":/default_CNG_3.set"), local));
+    const auto removeLocal = qScopeGuard([&] { QFile::remove(local); });
+    CCPAgreement ccp;
+    holdQueue(ccp);
+    const auto loads = ccp.loadFactoryParamSet(0);
+    QCOMPARE(loads.size(), 2);
+    QVERIFY(loads.at(0).loaded() && loads.at(1).loaded());
+    const int batch = ccp.cmdQueue().size();
+    // A quarter of the way: in the set beside the program.
+    const int through = batch / 4;
+    answerHeads(ccp, through);
+
+    m_log->clear();
+    processDisplay window(nullptr, &ccp);
+    window.followParamSetLoad();
+    window.show();
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    QCOMPARE(look(window), lookFor(int(double(through + 1) / double(batch) * 100)));
 }
 
 void TestProgressWindows::followsRealBatchAndCloses()
