@@ -22,12 +22,18 @@ ParamSetFiles::ParamSetFiles(EcuVariables &variables, ParamSetLoadWatch *loadWat
 
 void ParamSetFiles::markProgressStart()
 {
+    // Marks within a batch already begun are the outer batch's: a factory restore's two
+    // sets are one batch, which its window follows.
+    if (m_markedBatches++ > 0)
+        return;
     if (CcpCommandSink *sink = m_variables.commandSink())
         sink->setProgressStartPos();
 }
 
 void ParamSetFiles::markProgressEnd()
 {
+    if (--m_markedBatches > 0)
+        return;
     if (CcpCommandSink *sink = m_variables.commandSink())
         sink->setProgressEndPos();
 }
@@ -167,6 +173,7 @@ QVector<ParamSetLoad> ParamSetFiles::loadFactoryParamSet(int fueltype)
 {
     const int group = m_variables.getVarValue(QStringLiteral("HardwareVer")) / 100;
     beginWatchedLoad();
+    markProgressStart();
     QVector<ParamSetLoad> loads;
     const QString local = AppFolder::filePath(QStringLiteral("default_CNG_1.set"));
     if (QFile::exists(local))
@@ -181,6 +188,7 @@ QVector<ParamSetLoad> ParamSetFiles::loadFactoryParamSet(int fueltype)
         chosen = factorySetFor(0, group);
     }
     loads.append(writeSet(chosen, QString()));
+    markProgressEnd();
     endWatchedLoad();
     return loads;
 }

@@ -52,6 +52,7 @@ private:
 
     EcuVariables &m_variables;
     ParamSetLoadWatch *m_loadWatch;
+    int m_markedBatches = 0; // batches begun and not yet ended, one inside another
 };
 
 #endif // PARAMSETFILES_H

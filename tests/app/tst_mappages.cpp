@@ -4,14 +4,12 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "mapheadchange.h"
+#include "maptestutil.h"
 #include "mapwidget.h"
 #include "tabbarform.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -46,8 +44,6 @@ private:
     QByteArray patternFor(const QString &variable) const;
     QByteArray factoryBytes(const QString &variable) const;
     QList<float> shownCells(const mapWidget *map) const;
-    // Double-clicks a value cell and enters an absolute value in the value dialog.
-    void typeIntoCell(mapWidget *map, int row, int column, const QString &value);
 
     std::unique_ptr<WindowFixture> m_fixture;
     EcuSimulator *m_sim = nullptr;
@@ -98,23 +94,6 @@ QList<float> TestMapPages::shownCells(const mapWidget *map) const
     for (int key = 0; key < mapWidget::CellCount; ++key)
         cells << map->cell(key).value;
     return cells;
-}
-
-void TestMapPages::typeIntoCell(mapWidget *map, int row, int column, const QString &value)
-{
-    map->repaint();
-    const QPoint centre((column + 1) * map->cellWidth() + map->cellWidth() / 2,
-                        (row + 1) * map->cellHeight() + map->cellHeight() / 2);
-    QTest::mouseDClick(map, Qt::LeftButton, Qt::NoModifier, centre);
-    auto *dialog = map->findChild<MapChangeValue *>();
-    QVERIFY(dialog);
-    QTRY_VERIFY(dialog->isVisible());
-    auto *input = dialog->findChild<QLineEdit *>("valInput");
-    dialog->findChild<QRadioButton *>("valTypeAbs")->click();
-    input->setFocus();
-    QTest::keyClicks(input, value);
-    QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton"), Qt::LeftButton);
-    QTRY_VERIFY(!dialog->isVisible());
 }
 
 void TestMapPages::restoreDefaults_data()
@@ -236,7 +215,7 @@ void TestMapPages::undoAndRedo()
     QVERIFY(m_fixture->settleLink());
     QCOMPARE(m_fixture->writesInto(mapName), 0);
 
-    typeIntoCell(map, 4, 6, typed);
+    QVERIFY(enterCellValue(map, 4, 6, typed));
     QTRY_VERIFY_WITH_TIMEOUT(m_fixture->ecuBytes(mapName) != original, 20000);
     QVERIFY(m_fixture->settleLink());
     const QByteArray edited = m_fixture->ecuBytes(mapName);

@@ -3,13 +3,16 @@
 // a full disk too) with the old file kept and the reason shown, load into the ECU
 // with its loading window and page refresh, sets as editors and other tools leave
 // them, the lines a load skipped, the factory restore after its question, the
-// loads that are refused with their reason, and the whole-set loads that the link
-// cuts off.
+// loads that are refused with their reason, the whole-set loads that the link
+// cuts off, and a load over a slow line with edits or a second load made meanwhile.
 #include "ccpagreement.h"
+#include "ecumemorycheck.h"
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
 #include "filesizelimit.h"
+#include "formprobe.h"
 #include "loadingwindowwatch.h"
+#include "maptestutil.h"
 #include "modalanswerer.h"
 #include "paramsetcodec.h"
 #include "processdisplay.h"
@@ -20,6 +23,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,8 +33,12 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 constexpr int WaitMs = 15000;
+// Each DNLOAD's answer this late: a whole set takes some seconds to load.
+constexpr int SlowLineDnloadMs = 4;
 
 QByteArray setText(const QString &path)
 {
@@ -66,6 +75,8 @@ private slots:
     void refusedLocalSetNamed();
     void cutLoadWarns_data();
     void cutLoadWarns();
+    void actionsDuringLoad_data();
+    void actionsDuringLoad();
 
 private:
     QPushButton *pushButton(const char *name) const;
@@ -478,6 +489,117 @@ void TestParamSetCommands::cutLoadWarns()
     QCOMPARE(m_speedMax->value(), 4500);
     QCOMPARE(boxes.boxes().size(), asked ? 2 : 1);
     QVERIFY(!m_fixture->window()->ccp()->isParamSetLoadPending());
+}
+
+void TestParamSetCommands::actionsDuringLoad_data()
+{
+    QTest::addColumn<QString>("first");  // loaded through 载入设定
+    QTest::addColumn<QString>("second"); // loaded through 载入设定 while the first runs, if any
+    QTest::addColumn<bool>("edits");     // a parameter typed and a map cell edited while the first runs
+    QTest::newRow("page and map edits") << ":/default_CNG_1.set" << QString() << true;
+    QTest::newRow("second load") << ":/default_LPG_2.set" << ":/default_CNG_8.set" << false;
+}
+
+// Over a slow line, as the fitter sees it: one loading window, whose bar never goes back
+// while the load runs (but to take in a second load), and then the ECU and a set saved
+// from the mirror through 保存设定 hold the sets and every edit made meanwhile.
+void TestParamSetCommands::actionsDuringLoad()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, edits);
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    QVERIFY(m_fixture->settleLink());
+    QVERIFY(m_fixture->activateAfterLoading());
+
+    // What the ECU is to hold: what it holds now, with the sets and the edits laid over it.
+    EcuSimulator meant;
+    meant.setMemory(EcuContract::MemoryStart, EcuMemoryCheck::wholeMemory(*m_sim));
+    QStringList files;
+    for (const QString &set : {first, second}) {
+        if (set.isEmpty())
+            continue;
+        files << m_fixture->filePath(QFileInfo(set).fileName());
+        if (!QFile::exists(files.last()))
+            QVERIFY(QFile::copy(set, files.last()));
+        QVERIFY(meant.loadParamSet(files.last()));
+    }
+    const QString coolant = QStringLiteral("Coolant_Temp_Min_C");
+    const quint32 cell = quint32(ccp->getVarAdr(QStringLiteral("Inj_Gas_Plus_Gain_Map"))) + 4 * mapWidget::Columns + 6;
+    if (edits) {
+        // Edits to values the set does not hold already.
+        QVERIFY(meant.variable(coolant) != 33u && meant.memory(cell, 1) != QByteArray(1, char(77)));
+        QVERIFY(meant.setVariable(coolant, 33));
+        meant.setMemory(cell, QByteArray(1, char(77)));
+    }
+    const auto ecuAgainstMeant = [&] {
+        return EcuMemoryCheck::parameterDifferences(*ccp, *m_sim, QStringLiteral("ECU"), meant, QStringLiteral("meant"));
+    };
+    QVERIFY2(!ecuAgainstMeant().isEmpty(), "the ECU holds the set already");
+
+    m_sim->setLateReply(SlowLineDnloadMs, CcpCommand::Dnload);
+    const auto lineBack = qScopeGuard([this] { m_sim->setLateReply(0, CcpCommand::Dnload); });
+    LoadingWindowWatch windows;
+    QVERIFY(load(files.first()));
+    QCOMPARE(windows.count(), 1);
+    const QPointer<processDisplay> window = windows.window(0);
+    auto *bar = window->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    // The bar's values while the load runs; a second load starts a new run of them.
+    QList<QList<int>> shown{{}};
+    QObject recorder;
+    connect(bar, &QProgressBar::valueChanged, &recorder, [&](int value) {
+        if (ccp->isParamSetLoadPending())
+            shown.last() << value;
+    });
+    const auto shownText = [&shown] {
+        QStringList runs;
+        for (const QList<int> &run : qAsConst(shown)) {
+            QStringList values;
+            for (int value : run)
+                values << QString::number(value);
+            runs << values.join(QLatin1Char(' '));
+        }
+        return runs.join(QStringLiteral(" | "));
+    };
+    QVERIFY(waitUntil([&] { return bar->value() > 0; }, WaitMs));
+
+    if (edits) {
+        // The fitter turns back to the main window and types there.
+        m_fixture->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window()));
+        auto *coolantBox = m_fixture->find<QAbstractSpinBox>(QStringLiteral("m_ParacoolantTempMinC"));
+        m_fixture->reveal(coolantBox);
+        typeIntoSpinBox(coolantBox, QStringLiteral("33"));
+        clickTab(m_fixture->tabBar(QStringLiteral("m_mainTabBar")), 3);
+        mapWidget *map = m_fixture->map(QStringLiteral("m_gasoilRatioArea"));
+        m_fixture->reveal(map);
+        QVERIFY(enterCellValue(map, 4, 6, QStringLiteral("77")));
+    }
+    if (!second.isEmpty()) {
+        // The bar takes in the second load the moment it is queued.
+        auto *dialog = m_fixture->window()->findChild<QFileDialog *>(QStringLiteral("m_setDialog"));
+        connect(dialog, &QFileDialog::fileSelected, &recorder, [&] { shown << QList<int>(); });
+        QVERIFY(load(files.last()));
+    }
+    // All that was done while the first load ran.
+    QVERIFY(window && window->isVisible() && ccp->isParamSetLoadPending());
+
+    QVERIFY(waitUntil([&] { return !window || !window->isVisible(); }, 4 * WaitMs));
+    QCOMPARE(windows.titles(), QStringList{QStringLiteral("载入设定中")});
+    for (const QList<int> &run : qAsConst(shown))
+        QVERIFY2(std::is_sorted(run.cbegin(), run.cend()), qPrintable(shownText()));
+    QVERIFY2(std::any_of(shown.last().cbegin(), shown.last().cend(), [](int value) { return value > 0 && value < 100; }),
+             qPrintable(shownText()));
+
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(ecuAgainstMeant(), QString());
+    const QString saved = m_fixture->filePath(QStringLiteral("after load %1.set").arg(QLatin1String(QTest::currentDataTag())));
+    {
+        FileDialogAnswerer answerer(saved);
+        QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+        QCOMPARE(answerer.dialogs().size(), 1);
+    }
+    QCOMPARE(EcuMemoryCheck::setFileDifferences(*ccp, *m_sim, saved), QString());
 }
 
 QTEST_MAIN(TestParamSetCommands)

@@ -2,13 +2,15 @@
 // of the given size with openbox, the program's own start against the
 // in-process simulated ECU, then the screen with the window maximised, and with
 // each window of its own over the main window: the loading windows of a
-// reconnection, a factory restore and a set load, the clearing window, the
+// reconnection, a factory restore and a set load (and of a set load over a slow
+// line, after a map edit and with a second load taken in), the clearing window, the
 // injection-mode window, the factory restore's question and the update
 // dialog's warning (scripts/screenshot-window --window-manager runs this). Not a test.
 #include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "filedialoganswerer.h"
+#include "maptestutil.h"
 #include "windowfixture.h"
 #include "xvfbscreen.h"
 
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextStream>
@@ -163,11 +166,37 @@ int main(int argc, char *argv[])
     if (!ccp->saveParamSet(set))
         QTextStream(stderr) << "wmshot: cannot save " << set << '\n';
     auto *setDialog = window.findChild<QFileDialog *>(QStringLiteral("m_setDialog"));
-    fixture.find<QPushButton>("l_LoadParameter_btn")->click();
-    waitUntil([setDialog] { return setDialog->isVisible(); }, 5000);
-    FileDialogAnswerer::answer(setDialog, set);
+    const auto loadSet = [&] {
+        fixture.find<QPushButton>("l_LoadParameter_btn")->click();
+        waitUntil([setDialog] { return setDialog->isVisible(); }, 5000);
+        FileDialogAnswerer::answer(setDialog, set);
+    };
+    loadSet();
     shootWhenShown("processDisplay", QStringLiteral("载入设定中"), QStringLiteral("loading-set"));
     waitUntil([] { return !shownWindow("processDisplay", QStringLiteral("载入设定中")); }, 60000);
+
+    // The same load over a slow line: its bar after a map edit made meanwhile, then with a
+    // second load taken in.
+    sim->setLateReply(4, CcpCommand::Dnload);
+    loadSet();
+    QWidget *loading = nullptr;
+    if (waitUntil([&] { return (loading = shownWindow("processDisplay", QStringLiteral("载入设定中"))) != nullptr; }, 10000)) {
+        const auto *bar = loading->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        waitUntil([bar] { return bar->value() > 0; }, 10000);
+        clickTab(fixture.tabBar("m_mainTabBar"), 3);
+        if (!enterCellValue(fixture.map("m_gasoilRatioArea"), 9, 2, QStringLiteral("77")))
+            QTextStream(stderr) << "wmshot: the map edit did not go through\n";
+        settle(1000);
+        shoot(QStringLiteral("loading-set-map-edit"));
+        loadSet();
+        settle(1000);
+        shoot(QStringLiteral("loading-set-joined"));
+    } else {
+        QTextStream(stderr) << "wmshot: no loading window over the slow line\n";
+        g_written = false;
+    }
+    waitUntil([] { return !shownWindow("processDisplay", QStringLiteral("载入设定中")); }, 60000);
+    sim->setLateReply(0, CcpCommand::Dnload);
 
     // Clearing the gas faults.
     auto *clear = fixture.find<QPushButton>("m_gasDiaClear_Btn");

@@ -11,8 +11,9 @@
 #include <QStringList>
 
 // What the ECU holds, checked against what the tool meant and against what the tool
-// believes: its whole memory against another image, the mirror against the ECU, and a set
-// saved from the mirror against the ECU. Each returns an empty text when all agree, and
+// believes: its whole memory against another image, its parameters against another ECU's,
+// the mirror against the ECU, and a set saved from the mirror (or saved by the fitter)
+// against the ECU. Each returns an empty text when all agree, and
 // otherwise the first differences, by address and the variable they belong to.
 namespace EcuMemoryCheck {
 
@@ -74,25 +75,39 @@ inline QString mirrorDifferences(const CCPAgreement &ccp, const EcuSimulator &si
     return found.join(QStringLiteral("; "));
 }
 
+// The parameters of a set that two ECUs hold differently, each side named by its label.
+inline QString parameterDifferences(const CCPAgreement &ccp, const EcuSimulator &got, const QString &gotLabel,
+                                    const EcuSimulator &meant, const QString &meantLabel)
+{
+    QStringList found;
+    const auto &table = ccp.varTable();
+    for (const QString &name : ccp.paramNameList()) {
+        const VarInfo info = table.value(name);
+        const QByteArray held = got.memory(quint32(info.addr), info.byte);
+        const QByteArray wanted = meant.memory(quint32(info.addr), info.byte);
+        if (held != wanted && found.size() < 8)
+            found << QStringLiteral("%1: %2 %3, %4 %5")
+                         .arg(name, gotLabel, QString(held.toHex()), meantLabel, QString(wanted.toHex()));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// The set in a file, laid into another ECU: its parameters against sim's.
+inline QString setFileDifferences(const CCPAgreement &ccp, const EcuSimulator &sim, const QString &path)
+{
+    EcuSimulator other;
+    if (!other.loadParamSet(path))
+        return QStringLiteral("the saved set does not load");
+    return parameterDifferences(ccp, other, QStringLiteral("saved"), sim, QStringLiteral("ECU"));
+}
+
 // A set saved from the mirror to path, laid into another ECU: its parameters against sim's.
 inline QString savedSetDifferences(CCPAgreement &ccp, const EcuSimulator &sim, const QString &path)
 {
     QString error;
     if (!ccp.saveParamSet(path, &error))
         return QStringLiteral("not saved: %1").arg(error);
-    EcuSimulator other;
-    if (!other.loadParamSet(path))
-        return QStringLiteral("the saved set does not load");
-    QStringList found;
-    const auto &table = ccp.varTable();
-    for (const QString &name : ccp.paramNameList()) {
-        const VarInfo info = table.value(name);
-        const QByteArray saved = other.memory(quint32(info.addr), info.byte);
-        const QByteArray ecu = sim.memory(quint32(info.addr), info.byte);
-        if (saved != ecu && found.size() < 8)
-            found << QStringLiteral("%1: saved %2, ECU %3").arg(name, QString(saved.toHex()), QString(ecu.toHex()));
-    }
-    return found.join(QStringLiteral("; "));
+    return setFileDifferences(ccp, sim, path);
 }
 
 } // namespace EcuMemoryCheck

@@ -8,7 +8,10 @@
 #include "portlister.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +59,25 @@ inline bool redoMap(mapWidget &map, int type)
         return false;
     --MapStepCounter[type];
     return true;
+}
+
+// Double-clicks a value cell of a shown editor and enters an absolute value in its value
+// dialog, as the fitter does; false when the dialog did not open or did not close.
+inline bool enterCellValue(mapWidget *map, int row, int column, const QString &value)
+{
+    map->repaint();
+    const QPoint centre((column + 1) * map->cellWidth() + map->cellWidth() / 2,
+                        (row + 1) * map->cellHeight() + map->cellHeight() / 2);
+    QTest::mouseDClick(map, Qt::LeftButton, Qt::NoModifier, centre);
+    auto *dialog = map->findChild<MapChangeValue *>();
+    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+        return false;
+    auto *input = dialog->findChild<QLineEdit *>("valInput");
+    dialog->findChild<QRadioButton *>("valTypeAbs")->click();
+    input->setFocus();
+    QTest::keyClicks(input, value);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton"), Qt::LeftButton);
+    return QTest::qWaitFor([dialog] { return !dialog->isVisible(); });
 }
 
 // A main window with one map editor on it. Unless it talks to an ECU, the engine's

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,8 +22,52 @@
 #include <algorithm>
 #include <memory>
 
-// The three progress windows: a queued batch followed to its end, a bar that
-// runs by itself, and one stepped by its caller.
+namespace {
+// The engine with a link it believes connected and its timers stopped: the test answers
+// the queue itself.
+void holdQueue(CCPAgreement &ccp)
+{
+    connectWithoutLine(ccp);
+    ccp.commandTimer()->stop();
+    ccp.runStateTimer()->stop();
+}
+
+// Reads of different bytes: a read that already waits is not queued again.
+bool queueReads(CCPAgreement &ccp, quint32 first, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!ccp.sendShortUploadCmd(first + quint32(i), 1))
+            return false;
+    }
+    return true;
+}
+
+// Each tick takes off the head answered before and sends the next.
+void answerHeads(CCPAgreement &ccp, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        ccp.sendCmdListData();
+        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
+    }
+    ccp.sendCmdListData();
+}
+
+// What the fitter sees of a batch's window: "open at N %" or "closed at N %".
+QString look(const processDisplay &window)
+{
+    const int value = window.findChild<QProgressBar *>("progressBar")->value();
+    return QStringLiteral("%1 at %2 %").arg(QLatin1String(window.isVisible() ? "open" : "closed")).arg(value);
+}
+
+// -1: the window closed with its bar at 0.
+QString lookFor(int shown)
+{
+    return shown < 0 ? QStringLiteral("closed at 0 %") : QStringLiteral("open at %1 %").arg(shown);
+}
+} // namespace
+
+// The three progress windows: a queued batch followed to its end (its own, whatever
+// batch is marked after it), a bar that runs by itself, and one stepped by its caller.
 class TestProgressWindows : public QObject
 {
     Q_OBJECT
@@ -31,6 +76,9 @@ private slots:
     void cleanup();
     void showsBatchProgress_data();
     void showsBatchProgress();
+    void keepsItsBatch_data();
+    void keepsItsBatch();
+    void followsWholeFactoryRestore();
     void followsRealBatchAndCloses();
     void clearProcessStepsToItsEnd();
     void fuelProcessSteps_data();
@@ -88,10 +136,7 @@ void TestProgressWindows::showsBatchProgress()
     QFETCH(bool, load);
     QFETCH(bool, linkReset);
     CCPAgreement ccp;
-    connectWithoutLine(ccp);
-    // The test answers the queue itself.
-    ccp.commandTimer()->stop();
-    ccp.runStateTimer()->stop();
+    holdQueue(ccp);
     const quint32 addr = 0x40000000;
     if (load) {
         const QString path = m_folder.filePath(QStringLiteral("load.set"));
@@ -105,19 +150,11 @@ void TestProgressWindows::showsBatchProgress()
         QCOMPARE(ccp.cmdQueue().size(), batch);
     } else {
         ccp.setProgressStartPos();
-        // Reads of different bytes: a read that already waits is not queued again.
-        for (int i = 0; i < batch; ++i)
-            QVERIFY(ccp.sendShortUploadCmd(addr + quint32(i), 1));
+        QVERIFY(queueReads(ccp, addr, batch));
         ccp.setProgressEndPos();
     }
-    for (int i = 0; i < after; ++i)
-        QVERIFY(ccp.sendShortUploadCmd(addr + quint32(batch + i), 1));
-    // Each tick takes off the head answered before and sends the next.
-    for (int i = 0; i < through; ++i) {
-        ccp.sendCmdListData();
-        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
-    }
-    ccp.sendCmdListData();
+    QVERIFY(queueReads(ccp, addr + quint32(batch), after));
+    answerHeads(ccp, through);
 
     m_log->clear();
     processDisplay window(nullptr, &ccp);
@@ -125,7 +162,6 @@ void TestProgressWindows::showsBatchProgress()
         window.followParamSetLoad();
     window.show();
     QVERIFY(window.isWindow());
-    auto *bar = window.findChild<QProgressBar *>("progressBar");
     QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
     if (linkReset) {
         ccp.againConnectDev();
@@ -133,13 +169,82 @@ void TestProgressWindows::showsBatchProgress()
     }
     QCOMPARE(window.stoppedByCut(), linkReset);
     QCOMPARE(m_log->count("parameter-set load cut off:"), linkReset ? 1 : 0);
-    if (shown < 0) {
-        QVERIFY(!window.isVisible());
-        QCOMPARE(bar->value(), 0);
-    } else {
-        QVERIFY(window.isVisible());
-        QCOMPARE(bar->value(), shown);
-    }
+    QCOMPARE(look(window), lookFor(shown));
+}
+
+void TestProgressWindows::keepsItsBatch_data()
+{
+    QTest::addColumn<int>("batch");   // commands between the marks when the window opened
+    QTest::addColumn<int>("later");   // commands between the marks set after it opened
+    QTest::addColumn<bool>("joined"); // the later batch is a load the window takes in
+    QTest::addColumn<int>("through"); // commands answered since
+    QTest::addColumn<int>("shown");   // -1: the window closes with the bar at 0
+
+    // As a map edit marks its own batch while a load's window is up.
+    QTest::newRow("another batch marked, own halfway") << 10 << 4 << false << 5 << 60;
+    QTest::newRow("another batch marked, own through") << 10 << 4 << false << 9 << -1;
+    // A second load queued while the first runs: one bar for the two.
+    QTest::newRow("joined, in the first batch") << 10 << 10 << true << 5 << 30;
+    QTest::newRow("joined, in the second batch") << 10 << 10 << true << 14 << 75;
+}
+
+void TestProgressWindows::keepsItsBatch()
+{
+    QFETCH(int, batch);
+    QFETCH(int, later);
+    QFETCH(bool, joined);
+    QFETCH(int, through);
+    QFETCH(int, shown);
+    CCPAgreement ccp;
+    holdQueue(ccp);
+    const quint32 addr = 0x40000000;
+    ccp.setProgressStartPos();
+    QVERIFY(queueReads(ccp, addr, batch));
+    ccp.setProgressEndPos();
+    ccp.sendCmdListData();
+
+    m_log->clear();
+    processDisplay window(nullptr, &ccp);
+    window.show();
+    // The first batch's head: the first of ten.
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    QCOMPARE(look(window), lookFor(10));
+
+    ccp.setProgressStartPos();
+    QVERIFY(queueReads(ccp, addr + quint32(batch), later));
+    ccp.setProgressEndPos();
+    if (joined)
+        window.joinLoad();
+    answerHeads(ccp, through);
+    m_log->clear();
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    QCOMPARE(look(window), lookFor(shown));
+}
+
+// The restore loads the set beside the program, then the factory set: one batch, which
+// its window follows from the first set's first command.
+void TestProgressWindows::followsWholeFactoryRestore()
+{
+    // A whole set, about as long as the factory set.
+    const QString local = m_folder.filePath(QStringLiteral("default_CNG_1.set"));
+    QVERIFY(QFile::copy(QStringLiteral(":/default_CNG_3.set"), local));
+    const auto removeLocal = qScopeGuard([&] { QFile::remove(local); });
+    CCPAgreement ccp;
+    holdQueue(ccp);
+    const auto loads = ccp.loadFactoryParamSet(0);
+    QCOMPARE(loads.size(), 2);
+    QVERIFY(loads.at(0).loaded() && loads.at(1).loaded());
+    const int batch = ccp.cmdQueue().size();
+    // A quarter of the way: in the set beside the program.
+    const int through = batch / 4;
+    answerHeads(ccp, through);
+
+    m_log->clear();
+    processDisplay window(nullptr, &ccp);
+    window.followParamSetLoad();
+    window.show();
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    QCOMPARE(look(window), lookFor(int(double(through + 1) / double(batch) * 100)));
 }
 
 void TestProgressWindows::followsRealBatchAndCloses()
