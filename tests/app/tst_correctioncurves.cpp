@@ -5,6 +5,7 @@
 
 #include "chartview.h"
 #include "circlewidget.h"
+#include "debuglog.h"
 #include "ecusimulator.h"
 #include "ecuvariables.h"
 #include "eventwait.h"
@@ -196,7 +197,7 @@ private:
 void TestCorrectionCurves::initTestCase()
 {
     // The entries asserted here are the window's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.window")});
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     m_window = &m_fixture->build();

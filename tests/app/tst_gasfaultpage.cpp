@@ -3,6 +3,7 @@
 #include "ccpagreement.h"
 #include "ccpprotocol.h"
 #include "clearprocesss.h"
+#include "debuglog.h"
 #include "ecucontract.h"
 #include "ecusimulator.h"
 #include "ecuvariables.h"
@@ -62,7 +63,7 @@ private:
 void TestGasFaultPage::initTestCase()
 {
     // The clear command's count asserted here is the window's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.window")});
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     QVERIFY(m_fixture->buildOnline());

@@ -1,5 +1,6 @@
 // The engine, fuel and injection choices write their variables and reshape the pages as the next refresh does.
 #include "ccpagreement.h"
+#include "debuglog.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "formprobe.h"
@@ -48,7 +49,7 @@ private:
 void TestLayoutChoices::initTestCase()
 {
     // The versions' lines asserted here are the window's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.window")});
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     QVERIFY(m_fixture->buildOnlineForChoices());

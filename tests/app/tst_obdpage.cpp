@@ -2,6 +2,7 @@
 // clear command, the settings a page refresh shows and the page's layout rules.
 #include "ccpagreement.h"
 #include "clearprocesss.h"
+#include "debuglog.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "faultmemorysim.h"
@@ -69,7 +70,7 @@ private:
 void TestObdPage::initTestCase()
 {
     // The clear command's and the versions' lines asserted here are the window's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.window.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.window")});
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     QVERIFY(m_fixture->buildOnline());

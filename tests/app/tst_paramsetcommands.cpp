@@ -6,6 +6,7 @@
 // loads that are refused with their reason, the whole-set loads that the link
 // cuts off, and a load over a slow line with edits or a second load made meanwhile.
 #include "ccpagreement.h"
+#include "debuglog.h"
 #include "ecumemorycheck.h"
 #include "ecusimulator.h"
 #include "filedialoganswerer.h"
@@ -92,7 +93,7 @@ private:
 void TestParamSetCommands::initTestCase()
 {
     // A failed save's line asserted here is the files' line, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.files")});
     m_fixture = std::make_unique<WindowFixture>(WindowFixture::Simulator);
     QVERIFY(m_fixture->isReady());
     m_sim = m_fixture->simulator();

@@ -2,6 +2,7 @@
 #include "ccptestutil.h"
 #include "appfolder.h"
 #include "dataprocess.h"
+#include "debuglog.h"
 #include "portlister.h"
 #include "testports.h"
 
@@ -46,7 +47,7 @@ void TestCcpCommands::initTestCase()
     // No port search may find a real device while these run.
     TestPorts::listNone();
     // The refusals asserted here are the link's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.link")});
 }
 
 void TestCcpCommands::croBytes_data()

@@ -1,6 +1,7 @@
 #include "appfolder.h"
 #include "ccpagreement.h"
 #include "ccptestutil.h"
+#include "debuglog.h"
 #include "jsonreader.h"
 #include "portlister.h"
 #include "testports.h"
@@ -36,7 +37,7 @@ void TestDiagnosis::initTestCase()
 {
     TestPorts::listNone();
     // A missing fault text is the readers' line, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.files")});
     QVERIFY(m_folder.isValid());
     AppFolder::setPath(m_folder.path());
 }

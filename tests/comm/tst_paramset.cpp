@@ -96,7 +96,7 @@ void TestParamSet::initTestCase()
     QVERIFY(m_folder.isValid());
     TestPorts::listNone();
     // The refusals and skipped lines asserted here are the readers' lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.files")});
 }
 
 void TestParamSet::cleanupTestCase()

@@ -1,4 +1,5 @@
 #include "appfolder.h"
+#include "debuglog.h"
 #include "ecucontract.h"
 #include "limitedsaverun.h"
 #include "s19parser.h"
@@ -170,7 +171,7 @@ private:
 void TestS19Parser::initTestCase()
 {
     // The refusals asserted here are the readers' lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.files.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.files")});
 }
 
 void TestS19Parser::init()

@@ -39,7 +39,7 @@ void TestVarAccess::initTestCase()
 {
     TestPorts::listNone();
     // The refusals asserted here are the link's and the variable table's lines, off by default.
-    QLoggingCategory::setFilterRules(QStringLiteral("gavro.link.debug=true\ngavro.variables.debug=true"));
+    DebugLog::switchOn({QStringLiteral("gavro.link"), QStringLiteral("gavro.variables")});
 }
 
 void TestVarAccess::reads_data()

@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 QMutex logMutex;
@@ -13,21 +13,42 @@ QList<qint64> logTimes;
 QElapsedTimer logClock;
 QStringList warningLines;
 DebugLog *activeLog = nullptr;
-bool filterInstalled = false;
 QLoggingCategory::CategoryFilter rulesFilter = nullptr;
+QStringList switchedOn;
+const QString ProgramCategories = QStringLiteral("gavro.*");
+const QLatin1String SimulatorCategory("gavro.sim");
+
+bool isSwitchedOn(const QString &name)
+{
+    return std::any_of(switchedOn.cbegin(), switchedOn.cend(), [&name](const QString &entry) {
+        if (entry == ProgramCategories)
+            return name.startsWith(entry.chopped(1)) && name != SimulatorCategory;
+        return name == entry;
+    });
+}
 
 // After the rules, whoever set them: QT_LOGGING_RULES in the environment outranks every rule
 // a program sets, and would silence the lines a test asserts on.
-void programLinesOn(QLoggingCategory *category)
+void switchedLinesOn(QLoggingCategory *category)
 {
-    // Null while the filter is installed: each category has had the rules applied already.
+    // Null while the filter is first installed: each category has had the rules applied already.
     if (rulesFilter)
         rulesFilter(category);
-    const QLatin1String name(category->categoryName());
-    if (name.startsWith(QLatin1String("gavro.")) && name != QLatin1String("gavro.sim"))
+    if (isSwitchedOn(QString::fromLatin1(category->categoryName())))
         category->setEnabled(QtDebugMsg, true);
 }
 } // namespace
+
+void DebugLog::switchOn(const QStringList &categories)
+{
+    for (const QString &category : categories) {
+        if (!switchedOn.contains(category))
+            switchedOn.append(category);
+    }
+    // Installing a filter applies it to every category there is: the rules' own first, then ours.
+    QLoggingCategory::installFilter(nullptr);
+    rulesFilter = QLoggingCategory::installFilter(&switchedLinesOn);
+}
 
 DebugLog::DebugLog()
 {
@@ -37,8 +58,7 @@ DebugLog::DebugLog()
     m_previous = qInstallMessageHandler(&DebugLog::handler);
     // The program's lines are off by default; a test that reads the log reads every one of
     // them (the simulator's stay off), and they stay on for the rest of the test program.
-    if (!std::exchange(filterInstalled, true))
-        rulesFilter = QLoggingCategory::installFilter(&programLinesOn);
+    switchOn({ProgramCategories});
 }
 
 DebugLog::~DebugLog()

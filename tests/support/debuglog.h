@@ -18,6 +18,10 @@ public:
     DebugLog(const DebugLog &) = delete;
     DebugLog &operator=(const DebugLog &) = delete;
 
+    // Switches debug lines on for the rest of the test program, whatever QT_LOGGING_RULES
+    // says: each entry a category's name, or "gavro.*" for the program's own.
+    static void switchOn(const QStringList &categories);
+
     QStringList lines() const;
     // When each line holding fragment was written, in ms since the log began: the
     // product's own moment, which no late read on the test's side can move.
