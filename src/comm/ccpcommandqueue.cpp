@@ -422,12 +422,12 @@ bool CcpCommandQueue::repliedWithin(int ms) const
 
 void CcpCommandQueue::setProgressStartPos()
 {
-    m_progressStart = m_cmdCounter;
+    m_progress.start = m_cmdCounter;
 }
 
 void CcpCommandQueue::setProgressEndPos()
 {
-    m_progressEnd = m_cmdCounter - 1;
+    m_progress.end = m_cmdCounter - 1;
 }
 
 double CcpCommandQueue::getCmdRunProgress() const

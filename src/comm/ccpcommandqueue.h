@@ -113,7 +113,7 @@ public:
     void setProgressStartPos() override;
     void setProgressEndPos() override;
     double getCmdRunProgress() const;
-    ProgressMarks progressMarks() const { return {m_progressStart, m_progressEnd}; }
+    ProgressMarks progressMarks() const { return m_progress; }
     // How far the queue has worked through the batch between marks that a follower kept
     // for itself, whatever batch was marked since.
     double progressThrough(ProgressMarks marks) const;
@@ -194,8 +194,7 @@ private:
     bool m_idle = true;
     // On the monotonic clock: a Qt timer would tick every 1.1 to 1.6 ms.
     MonotonicTimer *sendCmdTimer;
-    quint32 m_progressStart = 0;
-    quint32 m_progressEnd = 0;
+    ProgressMarks m_progress;
     QElapsedTimer m_lastCrmTime; // invalid until the first reply
 };
 
