@@ -274,39 +274,49 @@ void CcpCommandQueue::sendCmdListData()
 
 void CcpCommandQueue::sendCopy(CmdItem &head)
 {
-    forgetAnswersTooLate();
-    if (head.copies == 0)
+    const bool repeat = head.copies > 0;
+    if (!repeat)
         claimCtr(head);
     head.phase = CmdItem::Phase::Sent;
     head.positioningCtrs.clear();
     ++head.copies;
-    sendFrame(head, head.cro);
+    sendFrame(head, head.cro, repeat);
 }
 
 void CcpCommandQueue::sendPositioning(CmdItem &head)
 {
-    forgetAnswersTooLate();
     head.phase = CmdItem::Phase::Positioning;
     const quint8 ctr = unambiguousCtr(head.ctr);
     head.positioningCtrs.append(char(ctr));
-    sendFrame(head, setMtaCro(*head.mtaStart, ctr));
+    sendFrame(head, setMtaCro(*head.mtaStart, ctr), false);
 }
 
-void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro)
+void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro, bool repeat)
 {
     head.sendTime.start();
-    m_unanswered.append({quint8(cro.size() > 1 ? cro.at(1) : 0), WhileHeadWaits});
+    SentFrame &frame = m_sentFrames[quint8(cro.size() > 1 ? cro.at(1) : 0)];
+    if (repeat)
+        ++frame.copies;
+    else
+        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, false, WhileHeadWaits};
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
 }
 
-bool CcpCommandQueue::possiblyAnswered(quint8 ctr) const
+const CcpCommandQueue::SentFrame *CcpCommandQueue::frameWith(quint8 ctr) const
 {
-    return std::any_of(m_unanswered.cbegin(), m_unanswered.cend(), [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
+    const SentFrame &frame = m_sentFrames[ctr];
+    return frame.copies > 0 && frame.expiresNs >= MonotonicTimer::now() ? &frame : nullptr;
 }
 
-// m_unanswered, pruned at every send, holds the frames whose answer may still come. Fewer
-// of them wait than the counter has values: each unanswered one cost a time-out.
+bool CcpCommandQueue::possiblyAnswered(quint8 ctr) const
+{
+    const SentFrame *frame = frameWith(ctr);
+    return frame && (frame->copies > 1 || !frame->answered);
+}
+
+// Fewer frames may still be answered than the counter has values: each that stays
+// unanswered cost a time-out, and each sent more than once did.
 quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
 {
     quint8 ctr = nextCtr();
@@ -332,18 +342,10 @@ void CcpCommandQueue::claimCtr(CmdItem &head)
     head.cro[1] = char(ctr);
 }
 
-void CcpCommandQueue::forgetAnswersTooLate()
-{
-    const qint64 now = MonotonicTimer::now();
-    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(),
-                                      [now](const SentFrame &frame) { return frame.expiresNs < now; }),
-                       m_unanswered.end());
-}
-
 void CcpCommandQueue::headFramesEnded()
 {
     const qint64 expires = MonotonicTimer::now() + qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs * NsPerMs;
-    for (SentFrame &frame : m_unanswered) {
+    for (SentFrame &frame : m_sentFrames) {
         if (frame.expiresNs == WhileHeadWaits)
             frame.expiresNs = expires;
     }
@@ -360,43 +362,46 @@ void CcpCommandQueue::restUntilTimeout(const CmdItem &head)
 std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByteArray &crm)
 {
     const quint8 ctr = quint8(crm.at(2));
-    const auto answered = std::find_if(m_unanswered.begin(), m_unanswered.end(),
-                                       [ctr](const SentFrame &frame) { return frame.ctr == ctr; });
-    const bool awaited = answered != m_unanswered.end();
-    if (awaited)
-        m_unanswered.erase(answered);
+    const SentFrame *frame = frameWith(ctr);
+    if (frame)
+        m_sentFrames[ctr].answered = true;
     if (CmdQueue.isEmpty())
         return std::nullopt;
     m_lastCrmTime.start();
     CmdItem &head = CmdQueue.first();
     const bool errorFree = crm.at(1) == 0;
     // The answer of a frame that went out before, with a CTR the head cannot carry.
-    const auto stale = [awaited, ctr]() -> std::optional<HeadReply> {
-        if (awaited)
+    const auto stale = [frame, ctr]() -> std::optional<HeadReply> {
+        if (frame)
             qCDebug(lcLink) << "stale answer dropped, CTR" << ctr;
         return std::nullopt;
     };
+    // The head is taken already: this is a second delivery of its answer, or another's.
+    if (head.state != CcpProtocol::PendingState)
+        return stale();
     switch (head.phase) {
     case CmdItem::Phase::Unsent:
         return stale();
     case CmdItem::Phase::Positioning:
         // Only a positioning SET_MTA's own answer counts, and it concerns nobody but the
         // queue: the ECU's MTA now stands at the head's start, and the copy goes out at
-        // once, before any later answer is read.
-        if (errorFree && head.positioningCtrs.contains(char(ctr))) {
+        // once, before any later answer is read. A refusal leaves the repeat to its time-out.
+        if (!head.positioningCtrs.contains(char(ctr)))
+            return stale();
+        if (errorFree) {
             m_mtaInDoubt = false;
             sendCopy(head);
-            return std::nullopt;
         }
-        return stale();
+        return std::nullopt;
     case CmdItem::Phase::Sent:
         break;
     }
-    // CONNECT compares no counter, so even a stale answer is its own.
-    if (ctr != head.ctr && awaited && head.cmd != CcpCommand::Connect)
+    // CONNECT compares no counter, but an answer that another command's frame may still
+    // earn is that frame's.
+    const bool connectAnswer = head.cmd == CcpCommand::Connect && (!frame || frame->cmd == CcpCommand::Connect);
+    if (ctr != head.ctr && frame && !connectAnswer)
         return stale();
     const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr, head.seq};
-    // CONNECT is taken with any counter; every other command needs its own.
     const bool acknowledged = head.cmd == CcpCommand::Connect ? reply.errorFree : reply.accepted;
     if (!acknowledged)
         return reply;

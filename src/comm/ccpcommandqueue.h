@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -33,6 +34,8 @@ struct CmdItem
     // Copies of the CRO itself that went out.
     uchar copies = 0;
     quint32 seq = 0;
+    // The CTR its frame carries on the wire: the low byte of seq unless that CTR still
+    // awaited an answer when the frame first went out.
     uchar ctr = 0;
     Phase phase = Phase::Unsent;
     // In the Positioning phase: the CTRs of the SET_MTAs sent since the last copy. Each
@@ -60,7 +63,17 @@ struct ProgressMarks
 // A frame counts as possibly answered from its send until its command is taken or dropped,
 // and then for as long again as the queue itself waits for a command's answers at most,
 // MaxSends time-outs (2 s): an answer that late would have been given up on even while
-// its command still waited, and a shorter horizon could hand its CTR on too soon.
+// its command still waited, and a shorter horizon could hand its CTR on too soon. A frame
+// that went out more than once stays possibly answered to that horizon however many
+// answers come, since an ECU or a bus can deliver one answer twice and no count tells the
+// copies' answers apart. A frame that went out once and was answered leaves its CTR free for
+// the next send: a second delivery of that answer comes right behind the first, long before
+// the counter comes round, so a clean line goes out as built; until its CTR goes out again,
+// an answer carrying it is still known as that frame's.
+// CONNECT compares no CTR, for an ECU that does not echo it and for the answer of an
+// earlier CONNECT, which the link check replaces every 100 ms; but an answer with the CTR
+// of another command's frame that may still be answered is that frame's, and is dropped
+// like every stale answer, so it can never choose the variable table.
 // A command that moves the ECU's MTA is never repeated
 // alone: the ECU may have carried it out and only its answer was lost, so each repeat
 // goes after a SET_MTA to where the command first ran, and the pair counts as one send.
@@ -145,13 +158,16 @@ signals:
     void idleChanged();
 
 private:
-    // A frame that went out and whose answer may still come.
+    // The latest frame that went out with a CTR, for as long as an answer may still come.
     struct SentFrame
     {
-        quint8 ctr;
+        quint8 cmd = 0;
+        // Copies of it that went out; none: no frame.
+        quint8 copies = 0;
+        bool answered = false;
         // On the monotonic clock; WhileHeadWaits until the command it belongs to, the
         // head, is taken or dropped.
-        qint64 expiresNs;
+        qint64 expiresNs = 0;
     };
     static constexpr qint64 WhileHeadWaits = std::numeric_limits<qint64>::max();
 
@@ -164,14 +180,17 @@ private:
     void sendCopy(CmdItem &head);
     // A SET_MTA to the head's start goes out first; its answer sends the copy.
     void sendPositioning(CmdItem &head);
-    void sendFrame(CmdItem &head, const QByteArray &cro);
+    // A copy of the head's own CRO repeats its frame; any other CRO is a frame of its own.
+    void sendFrame(CmdItem &head, const QByteArray &cro, bool repeat);
     // A counter number whose CTR no frame still possibly answered carries.
     quint8 unambiguousCtr(quint8 headCtr);
     // At the head's first send: a CTR that a frame still possibly answered carries gives
     // way to the next one that none carries.
     void claimCtr(CmdItem &head);
+    // The frame an answer with this CTR belongs to, while one may.
+    const SentFrame *frameWith(quint8 ctr) const;
+    // Whether a frame's answer with this CTR may still come, so no new frame may carry it.
     bool possiblyAnswered(quint8 ctr) const;
-    void forgetAnswersTooLate();
     // The head is taken or dropped: the answers of its frames may come for a while yet.
     void headFramesEnded();
     void restUntilTimeout(const CmdItem &head);
@@ -185,8 +204,8 @@ private:
     // A transfer was taken after more than one copy went out and no SET_MTA has been
     // answered since: the ECU's MTA may not be where the next transfer starts.
     bool m_mtaInDoubt = false;
-    // Frames sent whose answer has not come, for as long as an answer may still come.
-    QList<SentFrame> m_unanswered;
+    // By CTR: the frame that went out with it last.
+    std::array<SentFrame, 256> m_sentFrames;
     // The reads queued since the last write and not sent yet: one answer serves every
     // reader, who reads the mirror anyway, so a read already waiting is not queued again.
     QSet<quint64> m_waitingReads;
