@@ -125,13 +125,16 @@ void MainGUI::openLoadingWindow(const QString &title)
 
 void MainGUI::openParamSetLoadingWindow(const QString &title)
 {
-    // A load queued while another still runs goes behind it: its window follows both.
-    if (m_processDisplay && m_processDisplay->followsRunningLoad()) {
+    // A load queued while the latest window's batch still runs (another load, the upload
+    // after a connection) goes behind it: that window follows both, and comes back if the
+    // fitter closed it.
+    if (m_processDisplay && m_processDisplay->followsRunningWork()) {
         m_processDisplay->joinLoad();
         m_processDisplay->setWindowTitle(title);
-        return;
+        m_processDisplay->show();
+    } else {
+        openLoadingWindow(title);
     }
-    openLoadingWindow(title);
     m_processDisplay->followParamSetLoad();
 }
 

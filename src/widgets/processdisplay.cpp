@@ -3,6 +3,7 @@
 
 #include "ccpagreement.h"
 
+#include <QCloseEvent>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -37,10 +38,21 @@ void processDisplay::takeBatch()
         m_batch = m_ccp->progressMarks();
 }
 
-bool processDisplay::followsRunningLoad() const
+bool processDisplay::followsRunningWork() const
 {
-    // A load whose commands are all answered is over, even before the next tick closes this.
-    return m_followsLoad && m_timer->isActive() && m_batch && !m_ccp->hasAnswered(m_batch->end);
+    // A batch whose commands are all answered is over, even before the next tick closes this.
+    return m_timer->isActive() && m_batch && !m_ccp->hasAnswered(m_batch->end);
+}
+
+void processDisplay::closeEvent(QCloseEvent *event)
+{
+    // The fitter's close while the batch runs: what is queued behind it still waits for it.
+    if (m_timer->isActive()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void processDisplay::joinLoad()
@@ -57,7 +69,7 @@ processDisplay::~processDisplay()
 void processDisplay::followParamSetLoad()
 {
     m_followsLoad = true;
-    connect(m_ccp, &CCPAgreement::paramSetLoadCut, this, &processDisplay::stopAtCut);
+    connect(m_ccp, &CCPAgreement::paramSetLoadCut, this, &processDisplay::stopAtCut, Qt::UniqueConnection);
 }
 
 void processDisplay::stopAtCut()

@@ -14,10 +14,11 @@ namespace Ui {
 class processDisplay;
 }
 
-// Follows a batch of queued ECU commands and closes itself (hides, is kept)
-// once the batch is through. Always a window of its own. It keeps the batch's marks for
-// itself, so a batch marked while it is open (a map edit, another load) moves no bar of
-// it back.
+// Follows a batch of queued ECU commands and closes itself once the batch is through.
+// Always a window of its own. It keeps the batch's marks for itself, so a batch marked
+// while it is open (a map edit, another load) moves no bar of it back. Closed by the fitter
+// while its batch runs, it only hides and goes on following, so a load queued behind that
+// batch can bring it back with a bar that counts from the batch's start.
 class processDisplay : public QWidget
 {
     Q_OBJECT
@@ -31,11 +32,15 @@ public:
     // off stops the window where it was, open, without reaching the end.
     void followParamSetLoad();
     bool stoppedByCut() const { return m_stoppedByCut; }
-    // Still following a whole-set load that has not ended.
-    bool followsRunningLoad() const;
-    // A load queued behind the one this window follows: one bar for the two, to the end of
-    // the new batch.
+    // Still following a batch (a load, the upload after a connection) that has not ended,
+    // shown or closed by the fitter.
+    bool followsRunningWork() const;
+    // A load queued behind the batch this window follows: one bar for the two, to the end
+    // of the new batch.
     void joinLoad();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void UpdateStateInfTo();

@@ -79,6 +79,7 @@ private slots:
     void keepsItsBatch_data();
     void keepsItsBatch();
     void followsWholeFactoryRestore();
+    void closedWhileItsBatchRuns();
     void followsRealBatchAndCloses();
     void clearProcessStepsToItsEnd();
     void fuelProcessSteps_data();
@@ -245,6 +246,37 @@ void TestProgressWindows::followsWholeFactoryRestore()
     window.show();
     QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
     QCOMPARE(look(window), lookFor(int(double(through + 1) / double(batch) * 100)));
+}
+
+// Closed by the fitter while its batch runs, the window only hides: it goes on following,
+// so that a load queued behind the batch can bring it back, and it is gone once the batch
+// is through.
+void TestProgressWindows::closedWhileItsBatchRuns()
+{
+    CCPAgreement ccp;
+    holdQueue(ccp);
+    ccp.setProgressStartPos();
+    QVERIFY(queueReads(ccp, 0x40000000, 10));
+    ccp.setProgressEndPos();
+    ccp.sendCmdListData();
+    const QPointer<processDisplay> window = new processDisplay(nullptr, &ccp);
+    const auto deleteLeft = qScopeGuard([&] { delete window.data(); });
+    // As the main window opens it.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    QVERIFY(window->followsRunningWork());
+
+    QVERIFY(!window->close());
+    QVERIFY(window && window->isHidden());
+    answerHeads(ccp, 5);
+    m_log->clear();
+    QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
+    QVERIFY(window && window->followsRunningWork());
+    QCOMPARE(look(*window), QStringLiteral("closed at 60 %"));
+
+    answerHeads(ccp, 5);
+    QVERIFY(waitUntil([&] { return window.isNull(); }, 2000));
 }
 
 void TestProgressWindows::followsRealBatchAndCloses()
