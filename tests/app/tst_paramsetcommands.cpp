@@ -6,7 +6,7 @@
 // loads that are refused with their reason, the whole-set loads that the link
 // cuts off, a load over a slow line with edits or a second load made meanwhile, and
 // a load queued behind earlier work that a loading window followed: a load whose
-// window the fitter closed.
+// window the fitter closed, the connection's upload.
 #include "ccpagreement.h"
 #include "debuglog.h"
 #include "ecumemorycheck.h"
@@ -42,6 +42,8 @@ namespace {
 constexpr int WaitMs = 15000;
 // Each DNLOAD's answer this late: a whole set takes some seconds to load.
 constexpr int SlowLineDnloadMs = 4;
+// Each SHORT_UP's answer this late: the connection's upload takes some seconds.
+constexpr int SlowLineShortUpMs = 5;
 // A loading window up over a load queued behind earlier work moves within this time.
 constexpr int BarMovesMs = 3000;
 
@@ -84,6 +86,8 @@ private slots:
     void actionsDuringLoad();
     void loadAfterClosedWindow_data();
     void loadAfterClosedWindow();
+    void loadDuringUpload_data();
+    void loadDuringUpload();
 
 private:
     QPushButton *pushButton(const char *name) const;
@@ -767,6 +771,61 @@ void TestParamSetCommands::loadAfterClosedWindow()
     const QString shown = queuedLoadShown(windows, firstEnd, QStringLiteral("the first load's rest"), title);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
     checkEndedLoad(meant, QStringLiteral("after closed window %1.set").arg(QLatin1String(QTest::currentDataTag())));
+}
+
+void TestParamSetCommands::loadDuringUpload_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("set"); // what the load lays into the ECU
+    QTest::addColumn<QString>("title");
+    QTest::newRow("load button") << "load button" << ":/default_CNG_8.set" << "载入设定中";
+    QTest::newRow("factory restore") << "factory restore" << ":/default_LPG_5.set" << "载入出厂设定中";
+}
+
+// A load chosen while the connection's upload runs behind its loading window, over a
+// line whose reads are answered late: one window up, moving while the upload's rest
+// runs, which closes once the upload and the load are answered.
+void TestParamSetCommands::loadDuringUpload()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, set);
+    QFETCH(QString, title);
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    QVERIFY(m_fixture->settleLink());
+    QVERIFY(m_fixture->activateAfterLoading());
+    QFile::remove(m_fixture->filePath(QStringLiteral("default_CNG_1.set")));
+    // An LPG car on the pages, whose factory restore loads the LPG set.
+    QVERIFY(m_fixture->showEcuValues({{"Eng_Fuel_Type_C", 1}}));
+    const QString file = m_fixture->filePath(QStringLiteral("during upload.set"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(set, file));
+    EcuSimulator meant;
+    QVERIFY(meantAfter(meant, {file}));
+
+    LoadingWindowWatch windows;
+    windows.startLooking();
+    // The link lost and found again: the connection's upload, its reads answered late.
+    m_sim->setSilent(true);
+    const auto lineBack = qScopeGuard([this] {
+        m_sim->setSilent(false);
+        m_sim->setLateReply(0, CcpCommand::ShortUp);
+    });
+    QVERIFY(waitUntil([&] { return ccp->getSoftRunState() == LinkLost; }, 30000));
+    m_sim->setLateReply(SlowLineShortUpMs, CcpCommand::ShortUp);
+    m_sim->setSilent(false);
+    const auto uploadShown = [&] {
+        processDisplay *up = windows.frontWindow();
+        return up && up->windowTitle() == QStringLiteral("数据加载中") && windows.frontValue() > 0;
+    };
+    QVERIFY2(waitUntil(uploadShown, 30000), qPrintable(windows.looksText()));
+    QCOMPARE(ccp->getSoftRunState(), int(DataInit));
+    const quint32 uploadEnd = ccp->progressMarks().end;
+
+    QVERIFY(chooseLoad(how, file));
+    const QString shown = queuedLoadShown(windows, uploadEnd, QStringLiteral("the upload's rest"), title);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY(reachOnline(*ccp, *m_sim));
+    checkEndedLoad(meant, QStringLiteral("after upload %1.set").arg(QLatin1String(QTest::currentDataTag())));
 }
 
 QTEST_MAIN(TestParamSetCommands)
