@@ -4,7 +4,9 @@
 // with its loading window and page refresh, sets as editors and other tools leave
 // them, the lines a load skipped, the factory restore after its question, the
 // loads that are refused with their reason, the whole-set loads that the link
-// cuts off, and a load over a slow line with edits or a second load made meanwhile.
+// cuts off, a load over a slow line with edits or a second load made meanwhile, and
+// a load queued behind earlier work that a loading window followed: a load whose
+// window the fitter closed, the connection's upload.
 #include "ccpagreement.h"
 #include "debuglog.h"
 #include "ecumemorycheck.h"
@@ -40,6 +42,10 @@ namespace {
 constexpr int WaitMs = 15000;
 // Each DNLOAD's answer this late: a whole set takes some seconds to load.
 constexpr int SlowLineDnloadMs = 4;
+// Each SHORT_UP's answer this late: the connection's upload takes some seconds.
+constexpr int SlowLineShortUpMs = 5;
+// A loading window up over a load queued behind earlier work moves within this time.
+constexpr int BarMovesMs = 3000;
 
 QByteArray setText(const QString &path)
 {
@@ -78,12 +84,29 @@ private slots:
     void cutLoadWarns();
     void actionsDuringLoad_data();
     void actionsDuringLoad();
+    void loadAfterClosedWindow_data();
+    void loadAfterClosedWindow();
+    void loadDuringUpload_data();
+    void loadDuringUpload();
 
 private:
     QPushButton *pushButton(const char *name) const;
     // Writes to the address of the ECU variable since the log was cleared.
     int writesTo(const QString &variable) const;
     bool load(const QString &path);
+    // A whole-set load as the fitter chooses it: "load button" with a file, or
+    // "factory restore" with its question answered yes.
+    bool chooseLoad(const QString &how, const QString &path);
+    // What the ECU is to hold: what it holds now with the sets laid over it in turn.
+    bool meantAfter(EcuSimulator &meant, const QStringList &sets);
+    // For a load queued behind earlier work that ends with the command earlierEnd:
+    // what the fitter sees from the moment it was taken in until the loading
+    // windows are gone. Empty when it is right, else what was wrong and what was seen.
+    QString queuedLoadShown(const LoadingWindowWatch &windows, quint32 earlierEnd, const QString &earlier,
+                            const QString &title);
+    // The ECU holds what was meant, a set saved through 保存设定 holds what the ECU does,
+    // and no loading window is left behind.
+    void checkEndedLoad(const EcuSimulator &meant, const QString &savedName);
 
     std::unique_ptr<WindowFixture> m_fixture;
     EcuSimulator *m_sim = nullptr;
@@ -601,6 +624,208 @@ void TestParamSetCommands::actionsDuringLoad()
         QCOMPARE(answerer.dialogs().size(), 1);
     }
     QCOMPARE(EcuMemoryCheck::setFileDifferences(*ccp, *m_sim, saved), QString());
+}
+
+bool TestParamSetCommands::chooseLoad(const QString &how, const QString &path)
+{
+    if (how == QLatin1String("load button"))
+        return load(path);
+    ModalAnswerer boxes(QMessageBox::Yes);
+    QTest::mouseClick(pushButton("l_FactoryParameter_btn"), Qt::LeftButton);
+    return boxes.boxes() == QStringList{QStringLiteral("提示|确定恢复出厂设定吗？")};
+}
+
+bool TestParamSetCommands::meantAfter(EcuSimulator &meant, const QStringList &sets)
+{
+    meant.setMemory(EcuContract::MemoryStart, EcuMemoryCheck::wholeMemory(*m_sim));
+    for (const QString &set : sets) {
+        if (!meant.loadParamSet(set))
+            return false;
+    }
+    return true;
+}
+
+QString TestParamSetCommands::queuedLoadShown(const LoadingWindowWatch &windows, quint32 earlierEnd,
+                                              const QString &earlier, const QString &title)
+{
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    const int takenIn = windows.looks().size();
+    const int valueAtTakeIn = windows.frontValue();
+    if (ccp->hasAnswered(earlierEnd))
+        return QStringLiteral("%1 was through before the load was taken in: the line is too fast for this test").arg(earlier);
+    // What the front window showed as the load was taken in does not count, only what it shows next.
+    const auto seenSinceTakeIn = [&] {
+        const int value = windows.frontValue();
+        return value != valueAtTakeIn ? value : -1;
+    };
+    waitUntil([&] { return seenSinceTakeIn() > 0 || ccp->hasAnswered(earlierEnd); }, BarMovesMs);
+    const int firstSeen = seenSinceTakeIn();
+    if (ccp->hasAnswered(earlierEnd))
+        return QStringLiteral("no loading window up showed the load above 0 % until %1 was through: %2")
+            .arg(earlier, windows.looksText(takenIn));
+    if (firstSeen <= 0)
+        return QStringLiteral("%1 ms after the load, with %2 still running, no loading window up shows it above 0 %: %3")
+            .arg(BarMovesMs)
+            .arg(earlier, windows.looksText(takenIn));
+    if (const processDisplay *front = windows.frontWindow(); !front || front->windowTitle() != title)
+        return QStringLiteral("the loading window up is not titled %1: %2").arg(title, windows.looksText(takenIn));
+    waitUntil([&] { return windows.frontValue() > firstSeen || ccp->hasAnswered(earlierEnd); }, 4 * WaitMs);
+    if (ccp->hasAnswered(earlierEnd))
+        return QStringLiteral("the bar stood at %1 % until %2 was through: %3").arg(firstSeen).arg(earlier, windows.looksText(takenIn));
+
+    if (!waitUntil([&] { return !windows.frontWindow(); }, 4 * WaitMs))
+        return QStringLiteral("the loading window is still up: %1").arg(windows.looksText(takenIn));
+    if (ccp->isParamSetLoadPending())
+        return QStringLiteral("the loading window closed before the load was answered: %1").arg(windows.looksText(takenIn));
+
+    // Taking the load in may set the bar back (a window shown again may first show where it
+    // stood); once it has moved on, it never falls back.
+    const QList<LoadingWindowWatch::Look> looks = windows.looks();
+    bool movedOn = false;
+    int before = -1;
+    for (int i = takenIn; i < looks.size(); ++i) {
+        const LoadingWindowWatch::Look &seen = looks.at(i);
+        if (seen.up == 0)
+            continue;
+        if (before >= 0 && seen.value > before)
+            movedOn = true;
+        else if (movedOn && seen.value < before)
+            return QStringLiteral("the bar fell back from %1 % to %2 % at %3 ms: %4")
+                .arg(before)
+                .arg(seen.value)
+                .arg(seen.ms)
+                .arg(windows.looksText(takenIn));
+        before = seen.value;
+    }
+    if (windows.mostUpAtOnce() != 1)
+        return QStringLiteral("%1 loading windows were up at once: %2").arg(windows.mostUpAtOnce()).arg(windows.looksText());
+    return QString();
+}
+
+void TestParamSetCommands::checkEndedLoad(const EcuSimulator &meant, const QString &savedName)
+{
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    QVERIFY(m_fixture->settleLink());
+    QCOMPARE(EcuMemoryCheck::parameterDifferences(*ccp, *m_sim, QStringLiteral("ECU"), meant, QStringLiteral("meant")), QString());
+    const QString saved = m_fixture->filePath(savedName);
+    {
+        FileDialogAnswerer answerer(saved);
+        QTest::mouseClick(pushButton("l_SaveParameter_btn"), Qt::LeftButton);
+        QCOMPARE(answerer.dialogs().size(), 1);
+    }
+    QCOMPARE(EcuMemoryCheck::setFileDifferences(*ccp, *m_sim, saved), QString());
+    // Windows that ended or were closed do not pile up over the loads.
+    const auto left = [this] { return m_fixture->window()->findChildren<processDisplay *>().size(); };
+    QVERIFY2(waitUntil([&] { return left() == 0; }, WaitMs), qPrintable(QStringLiteral("%1 loading windows left").arg(left())));
+}
+
+void TestParamSetCommands::loadAfterClosedWindow_data()
+{
+    QTest::addColumn<QString>("how");   // the second load, as chooseLoad takes it
+    QTest::addColumn<QString>("second"); // the set it lays into the ECU
+    QTest::addColumn<QString>("title");
+    QTest::newRow("load button") << "load button" << ":/default_CNG_8.set" << "载入设定中";
+    // The LPG set of the ECU's hardware group: the first set says LPG.
+    QTest::newRow("factory restore") << "factory restore" << ":/default_LPG_5.set" << "载入出厂设定中";
+}
+
+// The fitter closes the loading window while its load runs over a slow line and then
+// chooses a second load: the window up for it moves within seconds while the first
+// load's rest runs, never goes back, and closes once both are answered.
+void TestParamSetCommands::loadAfterClosedWindow()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, second);
+    QFETCH(QString, title);
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    QVERIFY(m_fixture->settleLink());
+    QVERIFY(m_fixture->activateAfterLoading());
+    // The set beside the program that a restore loads first; an earlier test may leave one.
+    QFile::remove(m_fixture->filePath(QStringLiteral("default_CNG_1.set")));
+    const QString first = m_fixture->filePath(QStringLiteral("first of two.set"));
+    if (!QFile::exists(first))
+        QVERIFY(QFile::copy(QStringLiteral(":/default_LPG_2.set"), first));
+    const QString secondFile = m_fixture->filePath(QStringLiteral("second of two.set"));
+    if (how == QLatin1String("load button") && !QFile::exists(secondFile))
+        QVERIFY(QFile::copy(second, secondFile));
+    EcuSimulator meant;
+    QVERIFY(meantAfter(meant, {first, second}));
+
+    m_sim->setLateReply(SlowLineDnloadMs, CcpCommand::Dnload);
+    const auto lineBack = qScopeGuard([this] { m_sim->setLateReply(0, CcpCommand::Dnload); });
+    LoadingWindowWatch windows;
+    windows.startLooking();
+    QVERIFY(load(first));
+    const quint32 firstEnd = ccp->progressMarks().end;
+    processDisplay *window = windows.frontWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("载入设定中"));
+    QVERIFY(waitUntil([&] { return windows.frontValue() > 0; }, WaitMs));
+    // As the window manager asks when the fitter clicks the window's close button.
+    window->close();
+    // The main loop is through with the close before the fitter can reach 载入设定.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!windows.frontWindow(), qPrintable(windows.looksText()));
+
+    QVERIFY(chooseLoad(how, secondFile));
+    const QString shown = queuedLoadShown(windows, firstEnd, QStringLiteral("the first load's rest"), title);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    checkEndedLoad(meant, QStringLiteral("after closed window %1.set").arg(QLatin1String(QTest::currentDataTag())));
+}
+
+void TestParamSetCommands::loadDuringUpload_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("set"); // what the load lays into the ECU
+    QTest::addColumn<QString>("title");
+    QTest::newRow("load button") << "load button" << ":/default_CNG_8.set" << "载入设定中";
+    QTest::newRow("factory restore") << "factory restore" << ":/default_LPG_5.set" << "载入出厂设定中";
+}
+
+// A load chosen while the connection's upload runs behind its loading window, over a
+// line whose reads are answered late: one window up, moving while the upload's rest
+// runs, which closes once the upload and the load are answered.
+void TestParamSetCommands::loadDuringUpload()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, set);
+    QFETCH(QString, title);
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    QVERIFY(m_fixture->settleLink());
+    QVERIFY(m_fixture->activateAfterLoading());
+    QFile::remove(m_fixture->filePath(QStringLiteral("default_CNG_1.set")));
+    // An LPG car on the pages, whose factory restore loads the LPG set.
+    QVERIFY(m_fixture->showEcuValues({{"Eng_Fuel_Type_C", 1}}));
+    const QString file = m_fixture->filePath(QStringLiteral("during upload.set"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(set, file));
+    EcuSimulator meant;
+    QVERIFY(meantAfter(meant, {file}));
+
+    LoadingWindowWatch windows;
+    windows.startLooking();
+    // The link lost and found again: the connection's upload, its reads answered late.
+    m_sim->setSilent(true);
+    const auto lineBack = qScopeGuard([this] {
+        m_sim->setSilent(false);
+        m_sim->setLateReply(0, CcpCommand::ShortUp);
+    });
+    QVERIFY(waitUntil([&] { return ccp->getSoftRunState() == LinkLost; }, 30000));
+    m_sim->setLateReply(SlowLineShortUpMs, CcpCommand::ShortUp);
+    m_sim->setSilent(false);
+    const auto uploadShown = [&] {
+        processDisplay *up = windows.frontWindow();
+        return up && up->windowTitle() == QStringLiteral("数据加载中") && windows.frontValue() > 0;
+    };
+    QVERIFY2(waitUntil(uploadShown, 30000), qPrintable(windows.looksText()));
+    QCOMPARE(ccp->getSoftRunState(), int(DataInit));
+    const quint32 uploadEnd = ccp->progressMarks().end;
+
+    QVERIFY(chooseLoad(how, file));
+    const QString shown = queuedLoadShown(windows, uploadEnd, QStringLiteral("the upload's rest"), title);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY(reachOnline(*ccp, *m_sim));
+    checkEndedLoad(meant, QStringLiteral("after upload %1.set").arg(QLatin1String(QTest::currentDataTag())));
 }
 
 QTEST_MAIN(TestParamSetCommands)

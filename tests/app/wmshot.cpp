@@ -3,7 +3,9 @@
 // in-process simulated ECU, then the screen with the window maximised, and with
 // each window of its own over the main window: the loading windows of a
 // reconnection, a factory restore and a set load (and of a set load over a slow
-// line, after a map edit and with a second load taken in), the clearing window, the
+// line, after a map edit and with a second load taken in, and of a second load chosen
+// after the fitter closed the first one's window; and of a set load chosen during the
+// connection's upload over a line whose reads are answered late), the clearing window, the
 // injection-mode window, the factory restore's question and the update
 // dialog's warning (scripts/screenshot-window --window-manager runs this). Not a test.
 #include "ccpagreement.h"
@@ -196,7 +198,46 @@ int main(int argc, char *argv[])
         g_written = false;
     }
     waitUntil([] { return !shownWindow("processDisplay", QStringLiteral("载入设定中")); }, 60000);
+
+    // The fitter closes the slow load's window and loads again: the window up a second later.
+    loadSet();
+    if (waitUntil([&] { return (loading = shownWindow("processDisplay", QStringLiteral("载入设定中"))) != nullptr; }, 10000)) {
+        const auto *bar = loading->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        waitUntil([bar] { return bar->value() > 0; }, 10000);
+        loading->close();
+        // The fitter reaches for 载入设定 a moment later.
+        settle(500);
+        loadSet();
+        settle(1000);
+        shoot(QStringLiteral("loading-set-after-closed"));
+    } else {
+        QTextStream(stderr) << "wmshot: no loading window to close over the slow line\n";
+        g_written = false;
+    }
+    waitUntil([ccp] { return !ccp->isParamSetLoadPending() && !shownWindow("processDisplay", QStringLiteral("载入设定中")); },
+              60000);
     sim->setLateReply(0, CcpCommand::Dnload);
+
+    // A set load chosen while the connection's upload runs, its reads answered late: the
+    // window up a second later.
+    sim->setSilent(true);
+    waitUntil([ccp] { return ccp->getSoftRunState() == LinkLost; }, 30000);
+    sim->setLateReply(5, CcpCommand::ShortUp);
+    sim->setSilent(false);
+    if (waitUntil([] { return shownWindow("processDisplay", QStringLiteral("数据加载中")) != nullptr; }, 30000)) {
+        loadSet();
+        settle(1000);
+        shoot(QStringLiteral("loading-set-during-upload"));
+    } else {
+        QTextStream(stderr) << "wmshot: no upload window after the reconnection\n";
+        g_written = false;
+    }
+    waitUntil([ccp] { return ccp->getSoftRunState() == Online && !ccp->isParamSetLoadPending()
+                             && !shownWindow("processDisplay", QStringLiteral("载入设定中")); },
+              60000);
+    sim->setLateReply(0, CcpCommand::ShortUp);
+    // The live panel shows the ECU's values again from its second tick on.
+    settle(2500);
 
     // Clearing the gas faults.
     auto *clear = fixture.find<QPushButton>("m_gasDiaClear_Btn");
