@@ -41,6 +41,8 @@ private slots:
     void shortUpReplyFillsMirror();
     void connectAnswerMatching_data();
     void connectAnswerMatching();
+    void extraAnswersTakeNoLaterFrame_data();
+    void extraAnswersTakeNoLaterFrame();
     void progress();
     void transferStartFollowsTheMta_data();
     void transferStartFollowsTheMta();
@@ -352,6 +354,54 @@ void TestCcpCommands::connectAnswerMatching()
     ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr, data));
     QVERIFY(ccp.isConnected());
     QCOMPARE(ccp.getVarAdr(Edited), newEditionAddr);
+}
+
+void TestCcpCommands::extraAnswersTakeNoLaterFrame_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::newRow("a SET_MTA") << Build([](CCPAgreement &c) { c.sendSetMtaCmd(0x40009582); });
+    QTest::newRow("a DNLOAD") << Build(writeUpToItsDnload);
+}
+
+// A frame that went out twice and whose first answer came twice, as an ECU or a bus may
+// deliver one: its second copy's answer may still come, so a frame that comes round to its CTR
+// takes none of it, and a read's bytes in the mirror are what its own answer says.
+void TestCcpCommands::extraAnswersTakeNoLaterFrame()
+{
+    QFETCH(Build, build);
+    DebugLog log;
+    CCPAgreement ccp;
+    ccp.runStateTimer()->stop();
+    connectWithoutLine(ccp);
+    build(ccp);
+    if (QTest::currentTestFailed())
+        return;
+    int repeated = -1;
+    repeatThenAnswer(ccp, log, 2, &repeated);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Commands answered one by one until the counter gives the repeated frame's CTR again.
+    while (quint8(ccp.commandCounter()) != quint8(repeated)) {
+        ccp.sendSetDaqPtrCmd(0, 0, 0);
+        ccp.sendCmdListData();
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+    }
+    const quint32 addr = 0x40009000;
+    QVERIFY(ccp.sendShortUploadCmd(addr, 5));
+    ccp.sendCmdListData(); // sends the read
+    QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::ShortUp));
+
+    log.clear();
+    ccp.readCanData(crm(0, quint8(repeated), QByteArray::fromHex("5a5a5a5a5a")));
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(0xFF));
+    QVERIFY(!ccp.ecuMemMirror().contains(addr));
+    QCOMPARE(log.lines().count(QStringLiteral("stale answer dropped, CTR %1").arg(repeated)), 1);
+
+    ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr, QByteArray::fromHex("0102030405")));
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(0));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(int(ccp.ecuMemMirror().value(addr + quint32(i))), i + 1);
 }
 
 void TestCcpCommands::progress()
