@@ -439,10 +439,19 @@ void TestNoisyLine::staleAnswerTakesNoLaterFrame_data()
     // A DNLOAD answered later than two time-outs: three copies went out, the first answer
     // takes it and two more are on their way when its CTR comes round again.
     const int lateDnloadMs = 2 * CCPAgreement::ReplyTimeoutMs + 50;
+    // Each of these rows runs once more with every DNLOAD answered twice, as an ECU or a bus
+    // may deliver one answer: the late DNLOAD's answers then outnumber its copies, and those
+    // still on their way when its CTR comes round are as stale as the first ones.
     const auto addLateDnloadRows = [lateDnloadMs](const QString &scenario, const QString &struck, const QString &action,
                                                   const Action &steps, const Faults &conditions, int nth, const Strike &strike) {
         QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(scenario, struck)))
             << action << steps << conditions << int(CcpCommand::Dnload) << nth << lateDnloadMs << strike;
+        const Faults answeredTwice = [conditions](EcuSimulator &s) {
+            conditions(s);
+            s.setDuplicateReply(true, CcpCommand::Dnload);
+        };
+        QTest::newRow(qPrintable(QStringLiteral("%1, every DNLOAD answered twice: %2").arg(scenario, struck)))
+            << action << steps << answeredTwice << int(CcpCommand::Dnload) << nth << lateDnloadMs << strike;
     };
     // The reads behind the write decide which frame of the run comes round to its CTR.
     const QList<std::pair<int, const char *>> runFrames{{255, "its SET_MTA"}, {254, "its first DNLOAD_6"}, {253, "its second DNLOAD_6"}};
