@@ -5,6 +5,7 @@
 #include "ecucontract.h"
 #include "ecusimulator.h"
 #include "ecuvariables.h"
+#include "namelists.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +13,8 @@
 
 // What the ECU holds, checked against what the tool meant and against what the tool
 // believes: its whole memory against another image, its parameters against another ECU's,
-// the mirror against the ECU, and a set saved from the mirror (or saved by the fitter)
-// against the ECU. Each returns an empty text when all agree, and
+// the tool's variable table against the ECU's own edition, the mirror against the ECU, and a
+// set saved from the mirror (or saved by the fitter) against the ECU. Each returns an empty text when all agree, and
 // otherwise the first differences, by address and the variable they belong to.
 namespace EcuMemoryCheck {
 
@@ -90,6 +91,50 @@ inline QString parameterDifferences(const CCPAgreement &ccp, const EcuSimulator 
                          .arg(name, gotLabel, QString(held.toHex()), meantLabel, QString(wanted.toHex()));
     }
     return found.join(QStringLiteral("; "));
+}
+
+// The parameters of a set that two ECUs hold differently, each looked up where that ECU's
+// own table edition keeps it: what a load did, whatever table the tool laid over the ECU.
+inline QString ownParameterDifferences(const EcuSimulator &got, const QString &gotLabel, const EcuSimulator &meant,
+                                       const QString &meantLabel)
+{
+    QStringList found;
+    for (const QString &name : NameLists::paramNames()) {
+        const VarInfo gotAt = got.variableInfo(name);
+        const VarInfo meantAt = meant.variableInfo(name);
+        const QByteArray held = got.memory(quint32(gotAt.addr), gotAt.byte);
+        const QByteArray wanted = meant.memory(quint32(meantAt.addr), meantAt.byte);
+        if (held != wanted && found.size() < 8)
+            found << QStringLiteral("%1: %2 %3, %4 %5")
+                         .arg(name, gotLabel, QString(held.toHex()), meantLabel, QString(wanted.toHex()));
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// The variables that the tool's table places elsewhere than the ECU's own edition does.
+inline QString tableDifferences(const CCPAgreement &ccp, const EcuSimulator &sim)
+{
+    QStringList found;
+    int elsewhere = 0;
+    const auto &table = ccp.varTable();
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        const VarInfo own = sim.variableInfo(it.key());
+        if (it->addr == own.addr && it->byte == own.byte)
+            continue;
+        if (++elsewhere <= 8)
+            found << QStringLiteral("%1: the tool's 0x%2 (%3 bytes), the ECU's 0x%4 (%5 bytes)")
+                         .arg(it.key())
+                         .arg(quint32(it->addr), 8, 16, QLatin1Char('0'))
+                         .arg(it->byte)
+                         .arg(quint32(own.addr), 8, 16, QLatin1Char('0'))
+                         .arg(own.byte);
+    }
+    if (elsewhere == 0)
+        return QString();
+    return QStringLiteral("%1 of %2 variables placed elsewhere: %3")
+        .arg(elsewhere)
+        .arg(table.size())
+        .arg(found.join(QStringLiteral("; ")));
 }
 
 // The set in a file, laid into another ECU: its parameters against sim's.

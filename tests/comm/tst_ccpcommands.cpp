@@ -17,6 +17,10 @@ using Build = std::function<void(CCPAgreement &)>;
 Q_DECLARE_METATYPE(Build)
 using ByteList = QList<QByteArray>;
 Q_DECLARE_METATYPE(ByteList)
+// Frames that go out before a CONNECT; it sets the CTR the CONNECT's answer is to carry, or
+// leaves it at -1 for the CONNECT's own.
+using BeforeConnect = std::function<void(CCPAgreement &, const DebugLog &, int *answerCtr)>;
+Q_DECLARE_METATYPE(BeforeConnect)
 
 // The command messages the engine builds and how the queue takes them in,
 // checked without a line: the queue is inspected directly.
@@ -35,6 +39,10 @@ private slots:
     void replyMatching_data();
     void replyMatching();
     void shortUpReplyFillsMirror();
+    void connectAnswerMatching_data();
+    void connectAnswerMatching();
+    void extraAnswersTakeNoLaterFrame_data();
+    void extraAnswersTakeNoLaterFrame();
     void progress();
     void transferStartFollowsTheMta_data();
     void transferStartFollowsTheMta();
@@ -238,6 +246,162 @@ void TestCcpCommands::shortUpReplyFillsMirror()
     QVERIFY(ccp.cmdQueue().isEmpty());
     ccp.readCanData(crm(0, ctr, QByteArray::fromHex("0909090909")));
     QCOMPARE(int(ccp.ecuMemMirror().value(0x40009582)), 1);
+}
+
+namespace {
+// The head goes out, times out and goes out again (behind a positioning SET_MTA when it moves
+// the MTA), and the first copy's answer, delivered `answers` times, takes it: the second copy's
+// answer may still come. ctr: the head's CTR.
+void repeatThenAnswer(CCPAgreement &ccp, const DebugLog &log, int answers, int *ctr)
+{
+    ccp.sendCmdListData(); // sends it
+    const CmdItem &head = ccp.cmdQueue().first();
+    QTRY_COMPARE(head.tries, uchar(2));
+    if (head.phase == CmdItem::Phase::Positioning)
+        ccp.readCanData(crm(0, quint8(head.positioningCtrs.at(0)))); // sends the copy
+    QCOMPARE(head.copies, uchar(2));
+    QCOMPARE(log.count(QStringLiteral("repeat send cmd data")), 1);
+    *ctr = head.ctr;
+    for (int i = 0; i < answers; ++i)
+        ccp.readCanData(crm(0, head.ctr));
+    QCOMPARE(head.state, uchar(0));
+    ccp.sendCmdListData(); // drops it
+}
+
+// A write of two bytes: its SET_MTA answered, its DNLOAD waiting to go out.
+void writeUpToItsDnload(CCPAgreement &ccp)
+{
+    ccp.writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321);
+    ccp.sendCmdListData();
+    ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+    QCOMPARE(ccp.cmdQueue().at(1).cmd, int(CcpCommand::Dnload));
+}
+
+const QString Edited = QStringLiteral("Coolant_Temp_Min_C");
+} // namespace
+
+void TestCcpCommands::connectAnswerMatching_data()
+{
+    QTest::addColumn<BeforeConnect>("before");
+    QTest::addColumn<bool>("connects");
+
+    QTest::newRow("its own CTR") << BeforeConnect([](CCPAgreement &, const DebugLog &, int *) {}) << true;
+    // As the link check sends a CONNECT in place of the last.
+    QTest::newRow("an earlier CONNECT's CTR") << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
+        c.sendConnectCmd();
+        *ctr = c.cmdQueue().first().ctr;
+        c.sendCmdListData();
+    }) << true;
+    // An ECU that does not echo the counter.
+    QTest::newRow("a CTR no frame carries") << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
+        *ctr = quint8(c.commandCounter() + 100);
+    }) << true;
+    QTest::newRow("the CTR of a SET_MTA that went out twice")
+        << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
+               c.sendSetMtaCmd(0x40009582);
+               repeatThenAnswer(c, log, 1, ctr);
+           })
+        << false;
+    QTest::newRow("the CTR of a DNLOAD that went out twice")
+        << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
+               writeUpToItsDnload(c);
+               if (!QTest::currentTestFailed())
+                   repeatThenAnswer(c, log, 1, ctr);
+           })
+        << false;
+}
+
+// A CONNECT is taken with any CTR, also an earlier CONNECT's or one that no frame carries, but
+// never with the CTR of another command's frame whose answer may still come: that answer says
+// nothing of the ECU's table edition.
+void TestCcpCommands::connectAnswerMatching()
+{
+    QFETCH(BeforeConnect, before);
+    QFETCH(bool, connects);
+
+    DebugLog log;
+    CCPAgreement ccp;
+    // The connection is driven by hand.
+    ccp.runStateTimer()->stop();
+    connectWithoutLine(ccp, EcuContract::NewTableEditionMark);
+    const int newEditionAddr = ccp.getVarAdr(Edited);
+    int answerCtr = -1;
+    before(ccp, log, &answerCtr);
+    if (QTest::currentTestFailed())
+        return;
+    // The link starts again: the queue is dropped and the tool is not connected, while the
+    // answers of frames sent before may still come.
+    ccp.againConnectDev();
+    QVERIFY(!ccp.isConnected());
+    ccp.sendConnectCmd();
+    ccp.sendCmdListData(); // sends it
+    QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::Connect));
+    const quint8 ctr = answerCtr < 0 ? ccp.cmdQueue().first().ctr : quint8(answerCtr);
+
+    log.clear();
+    // Without the edition mark: an answer taken for the CONNECT lays the older table over the ECU.
+    ccp.readCanData(crm(0, ctr));
+    const EcuVariables olderEdition;
+    QCOMPARE(ccp.isConnected(), connects);
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(connects ? 0 : 0xFF));
+    QCOMPARE(ccp.getVarAdr(Edited), connects ? olderEdition.getVarAdr(Edited) : newEditionAddr);
+    QCOMPARE(log.lines().count(QStringLiteral("stale answer dropped, CTR %1").arg(ctr)), connects ? 0 : 1);
+    if (connects)
+        return;
+    // The CONNECT still takes its own answer.
+    QByteArray data(5, '\0');
+    data[1] = char(EcuContract::NewTableEditionMark);
+    ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr, data));
+    QVERIFY(ccp.isConnected());
+    QCOMPARE(ccp.getVarAdr(Edited), newEditionAddr);
+}
+
+void TestCcpCommands::extraAnswersTakeNoLaterFrame_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::newRow("a SET_MTA") << Build([](CCPAgreement &c) { c.sendSetMtaCmd(0x40009582); });
+    QTest::newRow("a DNLOAD") << Build(writeUpToItsDnload);
+}
+
+// A frame that went out twice and whose first answer came twice, as an ECU or a bus may
+// deliver one: its second copy's answer may still come, so a frame that comes round to its CTR
+// takes none of it, and a read's bytes in the mirror are what its own answer says.
+void TestCcpCommands::extraAnswersTakeNoLaterFrame()
+{
+    QFETCH(Build, build);
+    DebugLog log;
+    CCPAgreement ccp;
+    ccp.runStateTimer()->stop();
+    connectWithoutLine(ccp);
+    build(ccp);
+    if (QTest::currentTestFailed())
+        return;
+    int repeated = -1;
+    repeatThenAnswer(ccp, log, 2, &repeated);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Commands answered one by one until the counter gives the repeated frame's CTR again.
+    while (quint8(ccp.commandCounter()) != quint8(repeated)) {
+        ccp.sendSetDaqPtrCmd(0, 0, 0);
+        ccp.sendCmdListData();
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+    }
+    const quint32 addr = 0x40009000;
+    QVERIFY(ccp.sendShortUploadCmd(addr, 5));
+    ccp.sendCmdListData(); // sends the read
+    QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::ShortUp));
+
+    log.clear();
+    ccp.readCanData(crm(0, quint8(repeated), QByteArray::fromHex("5a5a5a5a5a")));
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(0xFF));
+    QVERIFY(!ccp.ecuMemMirror().contains(addr));
+    QCOMPARE(log.lines().count(QStringLiteral("stale answer dropped, CTR %1").arg(repeated)), 1);
+
+    ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr, QByteArray::fromHex("0102030405")));
+    QCOMPARE(ccp.cmdQueue().first().state, uchar(0));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(int(ccp.ecuMemMirror().value(addr + quint32(i))), i + 1);
 }
 
 void TestCcpCommands::progress()

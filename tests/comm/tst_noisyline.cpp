@@ -13,6 +13,7 @@
 #include "testports.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ Q_DECLARE_METATYPE(Strike)
 
 namespace {
 constexpr int QueueTimeoutMs = 90000;
+// Runs of a stale-answer row at most, until one shows what the row is about.
+constexpr int StaleRowRuns = 3;
 const QString LoadedSet = QStringLiteral(":/default_LPG_3.set");
 
 } // namespace
@@ -165,6 +168,9 @@ public:
     }
 
     bool hasStruck() const { return m_stage == Stage::Struck || m_stage == Stage::Done; }
+    // How long after the strike the late frame's last copy was still to be answered: above 0
+    // when some of its answers were on their way as the struck frame went out.
+    qint64 lastAnswerDueAfterStrikeMs() const { return m_lastAnswerDueAfterStrikeMs; }
 
 private:
     void frame(const QByteArray &cro)
@@ -175,6 +181,7 @@ private:
         case Stage::BeforeLate:
             if (code == m_late && ++m_seen == m_nth) {
                 m_lateCro = cro;
+                m_lastCopy.start();
                 m_sim.setLateReply(m_lateMs, m_late);
                 m_stage = Stage::Late;
             }
@@ -183,6 +190,8 @@ private:
             // Its copies belong to it, and so do the SET_MTAs that position a late transfer's
             // copies; a late positioning SET_MTA is past at the next SET_MTA, which has a CTR
             // of its own.
+            if (cro == m_lateCro)
+                m_lastCopy.start();
             if (cro == m_lateCro || (code == CcpCommand::SetMta && m_late != CcpCommand::SetMta))
                 return;
             m_sim.setLateReply(0);
@@ -193,6 +202,7 @@ private:
                 m_stage = Stage::Behind;
             return;
         case Stage::Behind:
+            m_lastAnswerDueAfterStrikeMs = m_lateMs - m_lastCopy.elapsed();
             m_strike(m_sim, code);
             m_stage = Stage::Struck;
             return;
@@ -216,6 +226,8 @@ private:
     Stage m_stage = Stage::BeforeLate;
     int m_seen = 0;
     QByteArray m_lateCro;
+    QElapsedTimer m_lastCopy;
+    qint64 m_lastAnswerDueAfterStrikeMs = 0;
 };
 
 QMap<int, char> changes(const QByteArray &before, const QByteArray &after)
@@ -427,30 +439,42 @@ void TestNoisyLine::staleAnswerTakesNoLaterFrame_data()
     // A DNLOAD answered later than two time-outs: three copies went out, the first answer
     // takes it and two more are on their way when its CTR comes round again.
     const int lateDnloadMs = 2 * CCPAgreement::ReplyTimeoutMs + 50;
+    // Each of these rows runs once more with every DNLOAD answered twice, as an ECU or a bus
+    // may deliver one answer: the late DNLOAD's answers then outnumber its copies, and those
+    // still on their way when its CTR comes round are as stale as the first ones.
+    const auto addLateDnloadRows = [lateDnloadMs](const QString &scenario, const QString &struck, const QString &action,
+                                                  const Action &steps, const Faults &conditions, int nth, const Strike &strike) {
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(scenario, struck)))
+            << action << steps << conditions << int(CcpCommand::Dnload) << nth << lateDnloadMs << strike;
+        const Faults answeredTwice = [conditions](EcuSimulator &s) {
+            conditions(s);
+            s.setDuplicateReply(true, CcpCommand::Dnload);
+        };
+        QTest::newRow(qPrintable(QStringLiteral("%1, every DNLOAD answered twice: %2").arg(scenario, struck)))
+            << action << steps << answeredTwice << int(CcpCommand::Dnload) << nth << lateDnloadMs << strike;
+    };
     // The reads behind the write decide which frame of the run comes round to its CTR.
     const QList<std::pair<int, const char *>> runFrames{{255, "its SET_MTA"}, {254, "its first DNLOAD_6"}, {253, "its second DNLOAD_6"}};
     for (const auto &[reads, frame] : runFrames) {
         const QString action = QStringLiteral("speed limit, %1 reads, 12-byte run").arg(reads);
-        QTest::addRow("%s: %s comes round to the late DNLOAD's CTR, lost", qPrintable(action), frame)
-            << action << inOrder({speedLimitWrite, oneByteReads(reads, EcuContract::MemoryStart + 0x100), run12}) << none
-            << int(CcpCommand::Dnload) << 1 << lateDnloadMs << lostOnTheBus();
+        addLateDnloadRows(action, QStringLiteral("%1 comes round to the late DNLOAD's CTR, lost").arg(QLatin1String(frame)), action,
+                          inOrder({speedLimitWrite, oneByteReads(reads, EcuContract::MemoryStart + 0x100), run12}), none, 1,
+                          lostOnTheBus());
     }
     for (int nth : {10, 70, 130}) {
-        QTest::addRow("set load, only DNLOAD %d late: the frame that comes round to its CTR lost", nth)
-            << "set load" << actions().value(QStringLiteral("set load")) << none << int(CcpCommand::Dnload) << nth
-            << lateDnloadMs << lostOnTheBus();
+        addLateDnloadRows(QStringLiteral("set load, only DNLOAD %1 late").arg(nth),
+                          QStringLiteral("the frame that comes round to its CTR lost"), QStringLiteral("set load"),
+                          actions().value(QStringLiteral("set load")), none, nth, lostOnTheBus());
     }
 
     // Reads of bytes the ECU holds as aa behind a late write.
     const int aaReads = 300;
     const QString readsBehindWrite = QStringLiteral("speed limit, %1 reads of aa").arg(aaReads);
     const Action writeThenReads = inOrder({speedLimitWrite, oneByteReads(aaReads, HeldAsAa)});
-    QTest::addRow("%s: the read that comes round to the late DNLOAD's CTR lost", qPrintable(readsBehindWrite))
-        << readsBehindWrite << writeThenReads << heldAsAa(aaReads) << int(CcpCommand::Dnload) << 1 << lateDnloadMs
-        << lostOnTheBus();
-    QTest::addRow("%s: that read answered late within its time-out", qPrintable(readsBehindWrite))
-        << readsBehindWrite << writeThenReads << heldAsAa(aaReads) << int(CcpCommand::Dnload) << 1 << lateDnloadMs
-        << answeredLate(CCPAgreement::ReplyTimeoutMs - 10);
+    addLateDnloadRows(readsBehindWrite, QStringLiteral("the read that comes round to the late DNLOAD's CTR lost"), readsBehindWrite,
+                      writeThenReads, heldAsAa(aaReads), 1, lostOnTheBus());
+    addLateDnloadRows(readsBehindWrite, QStringLiteral("that read answered late within its time-out"), readsBehindWrite,
+                      writeThenReads, heldAsAa(aaReads), 1, answeredLate(CCPAgreement::ReplyTimeoutMs - 10));
 
     // The write's answer lost, so its repeat goes behind a positioning SET_MTA, numbered at
     // its send behind everything queued; the first of them answered past the time-out. The
@@ -482,15 +506,26 @@ void TestNoisyLine::staleAnswerTakesNoLaterFrame()
     QFETCH(int, nth);
     QFETCH(int, lateMs);
     QFETCH(Strike, strike);
-    std::unique_ptr<CounterComesRound> watch;
-    compareWithCleanRun(action, steps, [&](EcuSimulator &s) {
-        conditions(s);
-        watch = std::make_unique<CounterComesRound>(s, late, nth, lateMs, strike);
-    });
-    if (QTest::currentTestFailed())
-        return;
-    // Without it the row would have shown nothing about stale answers.
-    QVERIFY2(watch && watch->hasStruck(), "no frame came round to the late command's CTR");
+    // Without a strike the row would show nothing about stale answers, nor with every late
+    // answer in before it: on a busy machine the reads behind the late command can take that
+    // long, and such a run is made again.
+    QStringList dueBefore;
+    for (int runs = 0; runs < StaleRowRuns; ++runs) {
+        std::unique_ptr<CounterComesRound> watch;
+        compareWithCleanRun(action, steps, [&](EcuSimulator &s) {
+            conditions(s);
+            watch = std::make_unique<CounterComesRound>(s, late, nth, lateMs, strike);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(watch && watch->hasStruck(), "no frame came round to the late command's CTR");
+        if (watch->lastAnswerDueAfterStrikeMs() > 0)
+            return;
+        dueBefore << QString::number(-watch->lastAnswerDueAfterStrikeMs());
+    }
+    QFAIL(qPrintable(QStringLiteral("in every run the late command's last answer was due before the struck frame went "
+                                    "out, by %1 ms")
+                         .arg(dueBefore.join(QStringLiteral(", ")))));
 }
 
 QTEST_GUILESS_MAIN(TestNoisyLine)

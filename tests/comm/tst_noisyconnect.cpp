@@ -1,0 +1,277 @@
+// Connecting to an ECU of the newer table edition over a noisy line. The CONNECT queued behind
+// the DAQ set-up takes no late answer of a set-up command, which would carry no edition mark and
+// lay the older table over the ECU; the link check's CONNECTs, each sent in place of the last,
+// still connect on an answer to one that was replaced. Afterwards the tool places every variable
+// where the ECU keeps it: an edit and a whole-set load land there, and the mirror holds what the
+// ECU holds.
+#include "ccpagreement.h"
+#include "ccpprotocol.h"
+#include "datalineframe.h"
+#include "dataprocess.h"
+#include "ecucontract.h"
+#include "ecumemorycheck.h"
+#include "ecusimulator.h"
+#include "eventwait.h"
+#include "runstatetestutil.h"
+#include "testports.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace EcuMemoryCheck;
+
+// What is done to the CONNECT behind the set-up, from the simulator's side, before the ECU runs it.
+using Strike = std::function<void(EcuSimulator &)>;
+Q_DECLARE_METATYPE(Strike)
+
+namespace {
+constexpr int QueueTimeoutMs = 60000;
+const QString LoadedSet = QStringLiteral(":/default_LPG_3.set");
+const QString Edited = QStringLiteral("Coolant_Temp_Min_C");
+constexpr quint32 EditedValue = 55;
+
+// The CTR of a command reply as the link hands it to the engine; -1 for any other frame.
+int crmCtr(const QByteArray &data)
+{
+    if (data.size() < DatalineFrame::CanHeaderLength + CcpProtocol::MessageLength
+        || quint8(data.at(0)) != EcuContract::ReplyIdLowByte
+        || quint8(data.at(DatalineFrame::CanHeaderLength)) != CcpProtocol::CrmPid)
+        return -1;
+    return quint8(data.at(DatalineFrame::CanHeaderLength + 2));
+}
+
+// Follows the connection's DAQ set-up on the bus. Its last SET_DAQ_PTR is answered past the
+// time-out, so it goes out again and its first answer takes it; the copy's answer comes half a
+// time-out later, while the CONNECT queued behind the set-up waits, and that CONNECT is struck.
+// The last SET_DAQ_PTR is the one because only its WRITE_DAQ lies between its first answer and
+// the CONNECT, however long the set-up takes on a busy machine.
+class LateSetupAnswer
+{
+public:
+    LateSetupAnswer(EcuSimulator &sim, CCPAgreement &ccp, Strike strike)
+        : m_sim(sim)
+        , m_ccp(ccp)
+        , m_strike(std::move(strike))
+    {
+        QObject::connect(&sim, &EcuSimulator::canFromHost, &m_context, [this](quint32 id, const QByteArray &data) {
+            if (id == EcuContract::CroCanId && data.size() == CcpProtocol::MessageLength)
+                frame(data);
+        });
+        // After the engine's own slot: the queue shows what the answer did to the head.
+        QObject::connect(ccp.link(), &DataProcess::revCanData, &m_context, [this](const QByteArray &data) {
+            if (!m_lateCro.isEmpty() && crmCtr(data) == quint8(m_lateCro.at(1)))
+                answered();
+        });
+    }
+
+    bool hasStruck() const { return m_stage == Stage::Struck || m_stage == Stage::Done; }
+    // An answer with the late SET_DAQ_PTR's CTR came while the CONNECT was the head.
+    bool copyAnsweredWhileConnectWaited() const { return m_whileConnectWaited; }
+
+private:
+    static constexpr int FirstAnswerMs = CCPAgreement::ReplyTimeoutMs + 100;
+    static constexpr int CopyAnswerMs = FirstAnswerMs - CCPAgreement::ReplyTimeoutMs + CCPAgreement::ReplyTimeoutMs / 2;
+
+    bool isLastPointer(const QByteArray &cro) const
+    {
+        return quint8(cro.at(0)) == CcpCommand::SetDaqPtr
+            && quint8(cro.at(3)) * CcpProtocol::OdtSize + quint8(cro.at(4)) == m_ccp.daqAddrList().size() - 1;
+    }
+
+    void frame(const QByteArray &cro)
+    {
+        switch (m_stage) {
+        case Stage::Setup:
+            if (isLastPointer(cro)) {
+                m_lateCro = cro;
+                m_sim.setLateReply(FirstAnswerMs, CcpCommand::SetDaqPtr);
+                m_stage = Stage::Late;
+            }
+            return;
+        case Stage::Late:
+            if (cro == m_lateCro) {
+                m_sim.setLateReply(CopyAnswerMs, CcpCommand::SetDaqPtr);
+                m_stage = Stage::CopyLate;
+            }
+            return;
+        case Stage::CopyLate:
+            m_sim.setLateReply(0);
+            m_stage = Stage::Past;
+            [[fallthrough]];
+        case Stage::Past:
+            if (quint8(cro.at(0)) == CcpCommand::Connect) {
+                m_strike(m_sim);
+                m_stage = Stage::Struck;
+            }
+            return;
+        case Stage::Struck:
+            // A lateness the strike set ends with the struck frame.
+            m_sim.setLateReply(0);
+            m_stage = Stage::Done;
+            return;
+        case Stage::Done:
+            return;
+        }
+    }
+
+    void answered()
+    {
+        const QList<CmdItem> &queue = m_ccp.cmdQueue();
+        if (hasStruck() && !queue.isEmpty() && queue.first().cmd == CcpCommand::Connect)
+            m_whileConnectWaited = true;
+    }
+
+    enum class Stage { Setup, Late, CopyLate, Past, Struck, Done };
+
+    EcuSimulator &m_sim;
+    CCPAgreement &m_ccp;
+    const Strike m_strike;
+    QObject m_context;
+    Stage m_stage = Stage::Setup;
+    QByteArray m_lateCro;
+    bool m_whileConnectWaited = false;
+};
+
+// Notes the CONNECTs on the bus and whether one was answered while a later one was the head.
+class ReplacedConnectAnswer
+{
+public:
+    ReplacedConnectAnswer(EcuSimulator &sim, CCPAgreement &ccp)
+        : m_ccp(ccp)
+    {
+        QObject::connect(&sim, &EcuSimulator::canFromHost, &m_context, [this](quint32 id, const QByteArray &data) {
+            if (id == EcuContract::CroCanId && data.size() == CcpProtocol::MessageLength
+                && quint8(data.at(0)) == CcpCommand::Connect)
+                m_connectCtrs.insert(quint8(data.at(1)));
+        });
+        QObject::connect(ccp.link(), &DataProcess::revCanData, &m_context, [this](const QByteArray &data) {
+            const int ctr = crmCtr(data);
+            const QList<CmdItem> &queue = m_ccp.cmdQueue();
+            if (ctr >= 0 && m_connectCtrs.contains(quint8(ctr)) && !queue.isEmpty()
+                && queue.first().cmd == CcpCommand::Connect && queue.first().ctr != ctr)
+                m_seen = true;
+        });
+    }
+
+    bool seen() const { return m_seen; }
+
+private:
+    CCPAgreement &m_ccp;
+    QObject m_context;
+    QSet<quint8> m_connectCtrs;
+    bool m_seen = false;
+};
+} // namespace
+
+class TestNoisyConnect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanupTestCase();
+    void connectTakesNoSetupAnswer_data();
+    void connectTakesNoSetupAnswer();
+    void linkCheckConnectsOnAReplacedConnectsAnswer();
+
+private:
+    // The tool's table is the ECU's own edition, an edit and a whole-set load land where the
+    // ECU keeps its variables, and the mirror agrees with the ECU.
+    void landsByTheEcusTable(EcuSimulator &sim, CCPAgreement &ccp);
+};
+
+void TestNoisyConnect::cleanupTestCase()
+{
+    TestPorts::restore();
+}
+
+void TestNoisyConnect::connectTakesNoSetupAnswer_data()
+{
+    QTest::addColumn<Strike>("strike");
+    QTest::newRow("the CONNECT lost on the bus")
+        << Strike([](EcuSimulator &s) { s.setLostFrames(true, CcpCommand::Connect, 1, 1); });
+    QTest::newRow("the CONNECT answered late within its time-out")
+        << Strike([](EcuSimulator &s) { s.setLateReply(CCPAgreement::ReplyTimeoutMs - 10, CcpCommand::Connect); });
+}
+
+// The set-up's last SET_DAQ_PTR went out twice; its copy's answer, on its way while the CONNECT
+// behind the set-up waits, answers no CONNECT.
+void TestNoisyConnect::connectTakesNoSetupAnswer()
+{
+    QFETCH(Strike, strike);
+    EcuSimulator sim;
+    sim.setNewTableEdition(true);
+    QVERIFY(sim.start());
+    sim.setLiveValuesRunning(false);
+    TestPorts::listOnly(sim.portName());
+    CCPAgreement ccp;
+    LateSetupAnswer late(sim, ccp, strike);
+    QVERIFY(reachOnline(ccp, sim));
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, QueueTimeoutMs));
+    // Without them the row would have shown nothing about a stale answer.
+    QVERIFY2(late.hasStruck(), "no CONNECT went out behind the late SET_DAQ_PTR");
+    QVERIFY2(late.copyAnsweredWhileConnectWaited(), "the late SET_DAQ_PTR's copy was not answered while the CONNECT waited");
+    sim.clearFaults();
+    landsByTheEcusTable(sim, ccp);
+}
+
+// After a link loss the link check sends a CONNECT every 100 ms, each in place of the last. An
+// ECU that takes longer than that to answer answers a CONNECT that was replaced, and the tool
+// connects on it.
+void TestNoisyConnect::linkCheckConnectsOnAReplacedConnectsAnswer()
+{
+    EcuSimulator sim;
+    sim.setNewTableEdition(true);
+    std::unique_ptr<CCPAgreement> ccp;
+    QVERIFY(startOnline(sim, ccp));
+    // The link is lost: a read goes unanswered through every send.
+    sim.setSilent(true);
+    ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    QVERIFY(waitUntil([&] { return ccp->getSoftRunState() == LinkLost; }, 10000));
+    ReplacedConnectAnswer replaced(sim, *ccp);
+    sim.setSilent(false);
+    sim.setLateReply(150, CcpCommand::Connect);
+    QVERIFY(reachOnline(*ccp, sim));
+    QVERIFY(waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs));
+    QVERIFY2(replaced.seen(), "no CONNECT was answered while a later one was the head");
+    sim.clearFaults();
+    landsByTheEcusTable(sim, *ccp);
+}
+
+void TestNoisyConnect::landsByTheEcusTable(EcuSimulator &sim, CCPAgreement &ccp)
+{
+    const QString tableOff = tableDifferences(ccp, sim);
+    QVERIFY2(tableOff.isEmpty(), qPrintable(tableOff));
+
+    ccp.writeVarValue(Edited, EditedValue);
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, QueueTimeoutMs));
+    QCOMPARE(sim.variable(Edited), EditedValue);
+
+    // What the ECU is to hold after the load: what it holds now, with the set laid over it
+    // where its own edition keeps each variable.
+    EcuSimulator meant;
+    meant.setLiveValuesRunning(false);
+    meant.setNewTableEdition(sim.isNewTableEdition());
+    meant.setMemory(EcuContract::MemoryStart, wholeMemory(sim));
+    QVERIFY(meant.loadParamSet(LoadedSet));
+    QVERIFY2(!ownParameterDifferences(sim, QStringLiteral("ECU"), meant, QStringLiteral("meant")).isEmpty(),
+             "the ECU holds the set already");
+
+    QSignalSpy cut(&ccp, &CCPAgreement::paramSetLoadCut);
+    const ParamSetLoad load = ccp.loadParamSet(LoadedSet);
+    QVERIFY2(load.loaded(), qPrintable(load.error));
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty() && !ccp.isParamSetLoadPending(); }, QueueTimeoutMs));
+    QCOMPARE(runStateName(ccp.getSoftRunState()), runStateName(Online));
+    QCOMPARE(cut.count(), 0);
+    const QString setOff = ownParameterDifferences(sim, QStringLiteral("ECU"), meant, QStringLiteral("meant"));
+    QVERIFY2(setOff.isEmpty(), qPrintable(setOff));
+
+    const QString mirrorOff = mirrorDifferences(ccp, sim);
+    QVERIFY2(mirrorOff.isEmpty(), qPrintable(mirrorOff));
+}
+
+QTEST_GUILESS_MAIN(TestNoisyConnect)
+#include "tst_noisyconnect.moc"
