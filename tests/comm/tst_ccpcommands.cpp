@@ -43,6 +43,7 @@ private slots:
     void connectAnswerMatching();
     void extraAnswersTakeNoLaterFrame_data();
     void extraAnswersTakeNoLaterFrame();
+    void refusedPositioningWaitsForItsTimeout();
     void progress();
     void transferStartFollowsTheMta_data();
     void transferStartFollowsTheMta();
@@ -402,6 +403,36 @@ void TestCcpCommands::extraAnswersTakeNoLaterFrame()
     QCOMPARE(ccp.cmdQueue().first().state, uchar(0));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(int(ccp.ecuMemMirror().value(addr + quint32(i))), i + 1);
+}
+
+// The refusal of the SET_MTA that positions a repeat is that SET_MTA's own answer, no stale
+// one: the copy waits for the next time-out and goes behind a SET_MTA of its own, whose answer
+// sends it.
+void TestCcpCommands::refusedPositioningWaitsForItsTimeout()
+{
+    DebugLog log;
+    CCPAgreement ccp;
+    ccp.runStateTimer()->stop();
+    connectWithoutLine(ccp);
+    writeUpToItsDnload(ccp);
+    if (QTest::currentTestFailed())
+        return;
+    ccp.sendCmdListData(); // sends the DNLOAD, which goes unanswered
+    const CmdItem &head = ccp.cmdQueue().first();
+    QTRY_VERIFY(head.phase == CmdItem::Phase::Positioning);
+    QCOMPARE(head.positioningCtrs.size(), 1);
+
+    log.clear();
+    ccp.readCanData(crm(0x30, quint8(head.positioningCtrs.at(0))));
+    QVERIFY(head.phase == CmdItem::Phase::Positioning);
+    QCOMPARE(head.copies, uchar(1));
+    QCOMPARE(log.count(QStringLiteral("stale answer dropped")), 0);
+
+    QTRY_COMPARE(head.positioningCtrs.size(), 2);
+    ccp.readCanData(crm(0, quint8(head.positioningCtrs.at(1))));
+    QVERIFY(head.phase == CmdItem::Phase::Sent);
+    QCOMPARE(head.copies, uchar(2));
+    QCOMPARE(log.count(QStringLiteral("stale answer dropped")), 0);
 }
 
 void TestCcpCommands::progress()
