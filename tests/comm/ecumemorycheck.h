@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the ECU holds, checked against what the tool meant and against what the tool
 // believes: its whole memory against another image, its parameters against another ECU's,
 // the tool's variable table against the ECU's own edition, the mirror against the ECU, and a
@@ -76,32 +78,17 @@ inline QString mirrorDifferences(const CCPAgreement &ccp, const EcuSimulator &si
     return found.join(QStringLiteral("; "));
 }
 
+// Where an ECU keeps a variable, as one table edition or another says.
+using Placement = std::function<VarInfo(const EcuSimulator &, const QString &)>;
+
 // The parameters of a set that two ECUs hold differently, each side named by its label.
-inline QString parameterDifferences(const CCPAgreement &ccp, const EcuSimulator &got, const QString &gotLabel,
+inline QString parameterDifferences(const Placement &placed, const EcuSimulator &got, const QString &gotLabel,
                                     const EcuSimulator &meant, const QString &meantLabel)
 {
     QStringList found;
-    const auto &table = ccp.varTable();
-    for (const QString &name : ccp.paramNameList()) {
-        const VarInfo info = table.value(name);
-        const QByteArray held = got.memory(quint32(info.addr), info.byte);
-        const QByteArray wanted = meant.memory(quint32(info.addr), info.byte);
-        if (held != wanted && found.size() < 8)
-            found << QStringLiteral("%1: %2 %3, %4 %5")
-                         .arg(name, gotLabel, QString(held.toHex()), meantLabel, QString(wanted.toHex()));
-    }
-    return found.join(QStringLiteral("; "));
-}
-
-// The parameters of a set that two ECUs hold differently, each looked up where that ECU's
-// own table edition keeps it: what a load did, whatever table the tool laid over the ECU.
-inline QString ownParameterDifferences(const EcuSimulator &got, const QString &gotLabel, const EcuSimulator &meant,
-                                       const QString &meantLabel)
-{
-    QStringList found;
     for (const QString &name : NameLists::paramNames()) {
-        const VarInfo gotAt = got.variableInfo(name);
-        const VarInfo meantAt = meant.variableInfo(name);
+        const VarInfo gotAt = placed(got, name);
+        const VarInfo meantAt = placed(meant, name);
         const QByteArray held = got.memory(quint32(gotAt.addr), gotAt.byte);
         const QByteArray wanted = meant.memory(quint32(meantAt.addr), meantAt.byte);
         if (held != wanted && found.size() < 8)
@@ -109,6 +96,23 @@ inline QString ownParameterDifferences(const EcuSimulator &got, const QString &g
                          .arg(name, gotLabel, QString(held.toHex()), meantLabel, QString(wanted.toHex()));
     }
     return found.join(QStringLiteral("; "));
+}
+
+// Both looked up where the tool's table keeps them.
+inline QString parameterDifferences(const CCPAgreement &ccp, const EcuSimulator &got, const QString &gotLabel,
+                                    const EcuSimulator &meant, const QString &meantLabel)
+{
+    const auto byTool = [&ccp](const EcuSimulator &, const QString &name) { return ccp.varTable().value(name); };
+    return parameterDifferences(byTool, got, gotLabel, meant, meantLabel);
+}
+
+// The parameters of a set that two ECUs hold differently, each looked up where that ECU's
+// own table edition keeps it: what a load did, whatever table the tool laid over the ECU.
+inline QString ownParameterDifferences(const EcuSimulator &got, const QString &gotLabel, const EcuSimulator &meant,
+                                       const QString &meantLabel)
+{
+    const auto byOwnEdition = [](const EcuSimulator &sim, const QString &name) { return sim.variableInfo(name); };
+    return parameterDifferences(byOwnEdition, got, gotLabel, meant, meantLabel);
 }
 
 // The variables that the tool's table places elsewhere than the ECU's own edition does.
