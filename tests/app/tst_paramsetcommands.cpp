@@ -719,14 +719,23 @@ void TestParamSetCommands::checkEndedLoad(const EcuSimulator &meant, const QStri
     QVERIFY2(waitUntil([&] { return left() == 0; }, WaitMs), qPrintable(QStringLiteral("%1 loading windows left").arg(left())));
 }
 
-void TestParamSetCommands::loadAfterClosedWindow_data()
+namespace {
+// A load queued behind earlier work, as chooseLoad takes it, the set it lays into the ECU and
+// its window's title.
+void addQueuedLoadRows()
 {
-    QTest::addColumn<QString>("how");   // the second load, as chooseLoad takes it
-    QTest::addColumn<QString>("second"); // the set it lays into the ECU
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("title");
     QTest::newRow("load button") << "load button" << ":/default_CNG_8.set" << "载入设定中";
-    // The LPG set of the ECU's hardware group: the first set says LPG.
+    // The LPG set of the ECU's hardware group: by then the pages show an LPG car.
     QTest::newRow("factory restore") << "factory restore" << ":/default_LPG_5.set" << "载入出厂设定中";
+}
+} // namespace
+
+void TestParamSetCommands::loadAfterClosedWindow_data()
+{
+    addQueuedLoadRows();
 }
 
 // The fitter closes the loading window while its load runs over a slow line and then
@@ -735,7 +744,7 @@ void TestParamSetCommands::loadAfterClosedWindow_data()
 void TestParamSetCommands::loadAfterClosedWindow()
 {
     QFETCH(QString, how);
-    QFETCH(QString, second);
+    QFETCH(QString, set);
     QFETCH(QString, title);
     CCPAgreement *ccp = m_fixture->window()->ccp();
     QVERIFY(m_fixture->settleLink());
@@ -747,9 +756,9 @@ void TestParamSetCommands::loadAfterClosedWindow()
         QVERIFY(QFile::copy(QStringLiteral(":/default_LPG_2.set"), first));
     const QString secondFile = m_fixture->filePath(QStringLiteral("second of two.set"));
     if (how == QLatin1String("load button") && !QFile::exists(secondFile))
-        QVERIFY(QFile::copy(second, secondFile));
+        QVERIFY(QFile::copy(set, secondFile));
     EcuSimulator meant;
-    QVERIFY(meantAfter(meant, {first, second}));
+    QVERIFY(meantAfter(meant, {first, set}));
 
     m_sim->setLateReply(SlowLineDnloadMs, CcpCommand::Dnload);
     const auto lineBack = qScopeGuard([this] { m_sim->setLateReply(0, CcpCommand::Dnload); });
@@ -775,11 +784,7 @@ void TestParamSetCommands::loadAfterClosedWindow()
 
 void TestParamSetCommands::loadDuringUpload_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("set"); // what the load lays into the ECU
-    QTest::addColumn<QString>("title");
-    QTest::newRow("load button") << "load button" << ":/default_CNG_8.set" << "载入设定中";
-    QTest::newRow("factory restore") << "factory restore" << ":/default_LPG_5.set" << "载入出厂设定中";
+    addQueuedLoadRows();
 }
 
 // A load chosen while the connection's upload runs behind its loading window, over a
