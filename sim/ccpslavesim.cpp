@@ -108,7 +108,10 @@ void CcpSlaveSim::answer(quint8 command, quint8 counter, const Reply &reply)
     QByteArray crm(CcpProtocol::MessageLength, '\0');
     crm[0] = char(CcpProtocol::CrmPid);
     crm[1] = char(reply.error);
-    crm[2] = char(m_faults.wrongCounter.appliesTo(command) ? counter + 1 : counter);
+    if (command == CcpCommand::Connect && m_faults.connectCtr >= 0)
+        crm[2] = char(m_faults.connectCtr);
+    else
+        crm[2] = char(m_faults.wrongCounter.appliesTo(command) ? counter + 1 : counter);
     crm.replace(3, reply.data.size(), reply.data.left(CcpProtocol::MessageLength - 3));
     const quint32 id = m_faults.foreignReplyId.appliesTo(command) ? m_faults.foreignReplyCanId : m_replyId;
     const int copies = m_faults.duplicateReply.appliesTo(command) ? 2 : 1;

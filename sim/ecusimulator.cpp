@@ -279,6 +279,12 @@ void EcuSimulator::setWrongCounter(bool on, int onlyCommand)
     applyFaults();
 }
 
+void EcuSimulator::setConnectCtr(int ctr)
+{
+    m_faults.connectCtr = ctr >= 0 && ctr <= 0xFF ? ctr : -1;
+    applyFaults();
+}
+
 void EcuSimulator::setLateReply(int delayMs, int onlyCommand)
 {
     m_faults.lateReply = {delayMs > 0, onlyCommand};

@@ -123,6 +123,9 @@ public:
     // Code 0 switches the fault off.
     void setErrorCode(quint8 code, int onlyCommand = FaultScope::AnyCommand);
     void setWrongCounter(bool on, int onlyCommand = FaultScope::AnyCommand);
+    // Every CONNECT is answered with this CTR (0 to 255) in place of its own; any other
+    // value (-1) switches the fault off.
+    void setConnectCtr(int ctr);
     // 0 ms switches the fault off.
     void setLateReply(int delayMs, int onlyCommand = FaultScope::AnyCommand);
     void setDuplicateReply(bool on, int onlyCommand = FaultScope::AnyCommand);

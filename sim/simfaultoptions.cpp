@@ -52,12 +52,16 @@ SimFaultOptions::SimFaultOptions()
                     QStringLiteral("Flip one bit of frames to the tool behind their CRC (COMMAND live: the frames that "
                                    "answer no command)."),
                     QStringLiteral("COMMAND[:EVERY]"))
+    , m_connectCtr(QStringLiteral("connect-ctr"),
+                   QStringLiteral("Answer every CONNECT with the counter HEX (00 to ff) in place of its own, as an ECU "
+                                  "that does not echo it."),
+                   QStringLiteral("HEX"))
 {
 }
 
 void SimFaultOptions::addTo(QCommandLineParser &parser) const
 {
-    parser.addOptions({m_lostReplies, m_lostFrames, m_heldReplies, m_lateReplies, m_flippedBits});
+    parser.addOptions({m_lostReplies, m_lostFrames, m_heldReplies, m_lateReplies, m_flippedBits, m_connectCtr});
 }
 
 QString SimFaultOptions::syntax()
@@ -103,6 +107,15 @@ bool SimFaultOptions::applyTo(const QCommandLineParser &parser, EcuSimulator &si
             return false;
         }
         simulator.setLateReply(ms, command);
+    }
+    if (parser.isSet(m_connectCtr)) {
+        bool ok = false;
+        const uint ctr = parser.value(m_connectCtr).toUInt(&ok, 16);
+        if (!ok || ctr > 0xFF) {
+            *error = QStringLiteral("--connect-ctr takes a hexadecimal counter from 00 to ff");
+            return false;
+        }
+        simulator.setConnectCtr(int(ctr));
     }
     return true;
 }

@@ -10,7 +10,8 @@ class QCommandLineParser;
 
 // The line faults that ecusim switches on from its command line, as the tests switch them
 // on in the simulator, so that a person can try a noisy line by hand. Each option names the
-// frames it strikes: a command (by name or code) or any, every n-th of them, at most count times.
+// frames it strikes: a command (by name or code) or any, every n-th of them, at most count times;
+// --connect-ctr gives the counter every CONNECT is answered with.
 class SimFaultOptions
 {
 public:
@@ -40,6 +41,7 @@ private:
     QCommandLineOption m_heldReplies;
     QCommandLineOption m_lateReplies;
     QCommandLineOption m_flippedBits;
+    QCommandLineOption m_connectCtr;
 };
 
 #endif // SIMFAULTOPTIONS_H

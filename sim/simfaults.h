@@ -74,6 +74,9 @@ struct SimFaults
     quint8 errorCodeValue = 0x10;
     // The CRM carries CTR + 1.
     FaultScope wrongCounter;
+    // Every CONNECT's CRM carries this CTR (0 to 255), as from an ECU that does not echo the
+    // CONNECT's own; -1 for the CONNECT's own.
+    int connectCtr = -1;
     // The CRM is sent lateReplyMs after the command was executed.
     FaultScope lateReply;
     int lateReplyMs = 300;

@@ -168,6 +168,8 @@ void TestEcusim::faultMemoryOptions()
 void TestEcusim::lineFaultOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    // The counter of the answer to a CONNECT with counter 01.
+    QTest::addColumn<QString>("connectAnswer");
     // What came back for a DNLOAD (counter 03) and the read behind it (04), in order: each
     // frame's counter, or "bad" for a frame whose CRC fails; whether the last two came in
     // one read of the port (unchecked where the program sends them apart); and whether the
@@ -175,18 +177,21 @@ void TestEcusim::lineFaultOptions_data()
     QTest::addColumn<QString>("replies");
     QTest::addColumn<bool>("oneRead");
     QTest::addColumn<bool>("written");
-    QTest::newRow("no fault") << QStringList() << "03 04" << false << true;
-    QTest::newRow("lost replies") << QStringList{"--lost-replies", "dnload:1:1"} << "04" << false << true;
-    QTest::newRow("lost frames") << QStringList{"--lost-frames", "dnload"} << "04" << false << false;
-    QTest::newRow("held replies") << QStringList{"--held-replies", "0x03:1:1"} << "04 03" << true << true;
-    QTest::newRow("late replies") << QStringList{"--late-replies", "300:dnload"} << "04 03" << false << true;
-    QTest::newRow("flipped bits") << QStringList{"--flipped-bits", "short-up"} << "03 bad" << false << true;
+    QTest::newRow("no fault") << QStringList() << "01" << "03 04" << false << true;
+    QTest::newRow("lost replies") << QStringList{"--lost-replies", "dnload:1:1"} << "01" << "04" << false << true;
+    QTest::newRow("lost frames") << QStringList{"--lost-frames", "dnload"} << "01" << "04" << false << false;
+    QTest::newRow("held replies") << QStringList{"--held-replies", "0x03:1:1"} << "01" << "04 03" << true << true;
+    QTest::newRow("late replies") << QStringList{"--late-replies", "300:dnload"} << "01" << "04 03" << false << true;
+    QTest::newRow("flipped bits") << QStringList{"--flipped-bits", "short-up"} << "01" << "03 bad" << false << true;
+    QTest::newRow("fixed CONNECT counter") << QStringList{"--connect-ctr", "5A"} << "5a" << "03 04" << false << true;
+    QTest::newRow("fixed CONNECT counter 00") << QStringList{"--connect-ctr", "0"} << "00" << "03 04" << false << true;
 }
 
 // Each line fault from the command line strikes the frames it names, as in the simulator.
 void TestEcusim::lineFaultOptions()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, connectAnswer);
     QFETCH(QString, replies);
     QFETCH(bool, oneRead);
     QFETCH(bool, written);
@@ -197,8 +202,11 @@ void TestEcusim::lineFaultOptions()
     QVERIFY(!startServing(ecusim, QStringList{QStringLiteral("--link"), link} + arguments).isEmpty());
     SimHostPort host;
     QVERIFY2(host.open(link), qPrintable(host.port().errorString()));
+    host.sendCro(connectCro(0x01));
+    SimHostPort::CanFrame connectReply;
+    QVERIFY(host.waitForCan(&connectReply));
+    QCOMPARE(QString::fromLatin1(connectReply.data.mid(2, 1).toHex()), connectAnswer);
     QByteArray crm;
-    QVERIFY(host.request(connectCro(0x01), &crm));
     const quint32 address = EcuContract::MemoryStart + 0x600;
     QVERIFY(host.request(SimHostPort::cro(0x02, 0x02, QByteArray(2, '\0') + SimHostPort::bigEndian32(address)), &crm));
 
@@ -254,6 +262,11 @@ void TestEcusim::badOptionsRefused_data()
     QTest::newRow("count for flipped bits") << "--flipped-bits" << "any:2:1" << "ecusim: --flipped-bits takes";
     QTest::newRow("late without a time") << "--late-replies" << "dnload" << "ecusim: --late-replies takes";
     QTest::newRow("late beyond a minute") << "--late-replies" << "60001" << "ecusim: --late-replies takes";
+    const QString connectCtr = QStringLiteral("ecusim: --connect-ctr takes a hexadecimal counter from 00 to ff");
+    QTest::newRow("CONNECT counter beyond a byte") << "--connect-ctr" << "100" << connectCtr;
+    QTest::newRow("CONNECT counter not hexadecimal") << "--connect-ctr" << "5g" << connectCtr;
+    QTest::newRow("CONNECT counter negative") << "--connect-ctr" << "-1" << connectCtr;
+    QTest::newRow("CONNECT counter empty") << "--connect-ctr" << "" << connectCtr;
 }
 
 void TestEcusim::badOptionsRefused()

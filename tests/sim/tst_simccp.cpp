@@ -140,24 +140,38 @@ void TestSimCcp::connectEcu()
 void TestSimCcp::connectReply_data()
 {
     QTest::addColumn<bool>("newEdition");
-    QTest::newRow("older table") << false;
-    QTest::newRow("newer table") << true;
+    // The CTR every CONNECT is answered with; -1: the CONNECT's own.
+    QTest::addColumn<int>("connectCtr");
+    QTest::newRow("older table") << false << -1;
+    QTest::newRow("newer table") << true << -1;
+    QTest::newRow("fixed counter 00") << false << 0x00;
+    QTest::newRow("fixed counter 5a, newer table") << true << 0x5a;
 }
 
 void TestSimCcp::connectReply()
 {
     QFETCH(bool, newEdition);
+    QFETCH(int, connectCtr);
     m_sim->setNewTableEdition(newEdition);
+    m_sim->setConnectCtr(connectCtr);
     QVERIFY(!m_sim->ccpConnected());
 
     const quint8 ctr = nextCtr();
-    QByteArray crm;
-    QVERIFY(m_host->request(connectCro(ctr), &crm));
+    m_host->sendCro(connectCro(ctr));
+    SimHostPort::CanFrame can;
+    QVERIFY(m_host->waitForCan(&can));
+    QCOMPARE(can.id, EcuContract::CrmCanId);
+    const QByteArray crm = can.data;
     QCOMPARE(quint8(crm.at(0)), CcpProtocol::CrmPid);
     QCOMPARE(err(crm), quint8(App::Acknowledge));
-    QCOMPARE(ctrOf(crm), ctr);
+    QCOMPARE(ctrOf(crm), connectCtr >= 0 ? quint8(connectCtr) : ctr);
     QCOMPARE(quint8(crm.at(4)), newEdition ? EcuContract::NewTableEditionMark : quint8(0));
     QVERIFY(m_sim->ccpConnected());
+
+    // Only a CONNECT's answer carries the fixed counter: a read's carries its own.
+    QByteArray read;
+    QVERIFY(m_host->request(shortUpCro(nextCtr(), 1, EcuContract::MemoryStart), &read));
+    QCOMPARE(err(read), quint8(App::Acknowledge));
 }
 
 void TestSimCcp::connectForOtherStationIgnored()
