@@ -1,10 +1,12 @@
 // Connecting to an ECU of the newer table edition over a noisy line. The CONNECT queued behind
 // the DAQ set-up takes no late answer of a set-up command, which would carry no edition mark and
 // lay the older table over the ECU; the link check's CONNECTs, each sent in place of the last,
-// still connect on an answer to one that was replaced. Afterwards the tool places every variable
-// where the ECU keeps it: an edit and a whole-set load land there, and the mirror holds what the
-// ECU holds.
+// still connect on an answer to one that was replaced; and an ECU that answers every CONNECT
+// with one CTR of its own, the CTR of a set-up frame answered just before, still connects after
+// every link loss. Afterwards the tool places every variable where the ECU keeps it: an edit and
+// a whole-set load land there, and the mirror holds what the ECU holds.
 #include "ccpagreement.h"
+#include "ccpcommandqueue.h"
 #include "ccpprotocol.h"
 #include "datalineframe.h"
 #include "dataprocess.h"
@@ -19,7 +21,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -166,6 +170,70 @@ private:
     QSet<quint8> m_connectCtrs;
     bool m_seen = false;
 };
+
+// One connection on the bus and in the engine, from the link's loss to Online: the CROs the
+// ECU took, the queue's give-ups (each a LinkLost, which the engine does not announce) and the
+// LinkLost states it announced.
+class ConnectionLog
+{
+public:
+    ConnectionLog(EcuSimulator &sim, CCPAgreement &ccp)
+    {
+        QObject::connect(&sim, &EcuSimulator::canFromHost, &m_context, [this](quint32 id, const QByteArray &data) {
+            if (id == EcuContract::CroCanId && data.size() == CcpProtocol::MessageLength)
+                m_cros.append(data);
+        });
+        QObject::connect(ccp.findChild<CcpCommandQueue *>(), &CcpCommandQueue::gaveUp, &m_context,
+                         [this] { ++m_giveUps; });
+        QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, &m_context, [this, &ccp] {
+            if (ccp.getSoftRunState() == LinkLost)
+                ++m_announcedLosses;
+        });
+    }
+
+    void restart()
+    {
+        m_cros.clear();
+        m_giveUps = 0;
+        m_announcedLosses = 0;
+    }
+    int giveUps() const { return m_giveUps; }
+    int announcedLosses() const { return m_announcedLosses; }
+
+    // The connection's first DAQ set-up, from its START_STOP_ALL up to the CONNECT behind it.
+    QList<QByteArray> setup() const
+    {
+        const int start = indexOf(CcpCommand::StartStopAll, 0);
+        const int end = indexOf(CcpCommand::Connect, start);
+        return start < 0 || end < 0 ? QList<QByteArray>() : m_cros.mid(start, end - start);
+    }
+    // The copies of the CONNECT behind that set-up on the bus; each repeat is the same frame.
+    int trailingConnectCopies() const
+    {
+        const int start = indexOf(CcpCommand::Connect, indexOf(CcpCommand::StartStopAll, 0));
+        if (start < 0)
+            return 0;
+        int copies = 0;
+        for (int i = start; i < m_cros.size() && m_cros.at(i) == m_cros.at(start); ++i)
+            ++copies;
+        return copies;
+    }
+
+private:
+    int indexOf(quint8 code, int from) const
+    {
+        for (int i = qMax(0, from); from >= 0 && i < m_cros.size(); ++i) {
+            if (quint8(m_cros.at(i).at(0)) == code)
+                return i;
+        }
+        return -1;
+    }
+
+    QObject m_context;
+    QList<QByteArray> m_cros;
+    int m_giveUps = 0;
+    int m_announcedLosses = 0;
+};
 } // namespace
 
 class TestNoisyConnect : public QObject
@@ -176,6 +244,8 @@ private slots:
     void connectTakesNoSetupAnswer_data();
     void connectTakesNoSetupAnswer();
     void linkCheckConnectsOnAReplacedConnectsAnswer();
+    void fixedConnectCtrConnectsAfterEveryLoss_data();
+    void fixedConnectCtrConnectsAfterEveryLoss();
 
 private:
     // The tool's table is the ECU's own edition, an edit and a whole-set load land where the
@@ -239,6 +309,90 @@ void TestNoisyConnect::linkCheckConnectsOnAReplacedConnectsAnswer()
     QVERIFY2(replaced.seen(), "no CONNECT was answered while a later one was the head");
     sim.clearFaults();
     landsByTheEcusTable(sim, *ccp);
+}
+
+void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss_data()
+{
+    QTest::addColumn<int>("connectCtr");
+    QTest::newRow("CTR 00") << 0x00;
+    QTest::newRow("CTR 5a") << 0x5a;
+}
+
+// The ECU answers every CONNECT with one CTR of its own. Before each loss the test reads as
+// many bytes as put that CTR on a frame of the coming set-up, a given number of frames ahead of
+// the CONNECT behind it: none (the set-up's last frame, answered right before that CONNECT),
+// one, a few, or many. The first connection and each return connect on that CONNECT's first or
+// second send (its clean-line time and at most one reply time-out more), with no give-up
+// beyond the loss itself.
+void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
+{
+    QFETCH(int, connectCtr);
+    EcuSimulator sim;
+    sim.setNewTableEdition(true);
+    sim.setConnectCtr(connectCtr);
+    QVERIFY(sim.start());
+    sim.setLiveValuesRunning(false);
+    TestPorts::listOnly(sim.portName());
+    CCPAgreement ccp;
+    ConnectionLog log(sim, ccp);
+    // Where the frame with the ECU's CTR lay in each return's set-up, in frames ahead of the
+    // CONNECT behind it.
+    QList<int> collisions;
+    // Online as on a clean line but for one repeat at most of the CONNECT behind the set-up.
+    const auto connectsAsOnACleanLine = [&](const QString &connection, int inducedGiveUps) {
+        QVERIFY2(reachOnline(ccp, sim), qPrintable(connection));
+        QVERIFY2(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, QueueTimeoutMs), qPrintable(connection));
+        QStringList off;
+        if (log.giveUps() != inducedGiveUps)
+            off << QStringLiteral("%1 give-ups").arg(log.giveUps());
+        if (log.announcedLosses() > 0)
+            off << QStringLiteral("LinkLost announced");
+        const QList<QByteArray> setup = log.setup();
+        if (setup.size() != 1 + 2 * ccp.daqAddrList().size())
+            off << QStringLiteral("%1 set-up frames").arg(setup.size());
+        const int copies = log.trailingConnectCopies();
+        if (copies < 1 || copies > 2)
+            off << QStringLiteral("the CONNECT behind the set-up went out %1 times").arg(copies);
+        QVERIFY2(off.isEmpty(), qPrintable(connection + QStringLiteral(": ") + off.join(QStringLiteral(", "))));
+        for (int i = 0; i < setup.size(); ++i) {
+            if (quint8(setup.at(i).at(1)) == connectCtr)
+                collisions.append(setup.size() - 1 - i);
+        }
+    };
+    connectsAsOnACleanLine(QStringLiteral("the first connection"), 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    const int setupFrames = 1 + 2 * ccp.daqAddrList().size();
+    // Each differs from the one before, so no read that went out ten times in the last loss, its
+    // CTR still possibly answered, lies where the next lost read is to go. Each holds if the link
+    // check needs a second CONNECT: the ECU's CTR then lies one frame further ahead.
+    const int framesAhead[] = {0, 1, 3, 16, 64, setupFrames - 2};
+    collisions.clear();
+    for (const int ahead : framesAhead) {
+        // Ahead of the set-up go the lost read and the link check's CONNECT.
+        const int pad = quint8(connectCtr - int(ccp.commandCounter()) - 2 - (setupFrames - 1 - ahead));
+        for (int i = 0; i < pad; ++i)
+            QVERIFY(ccp.sendShortUploadCmd(EcuContract::MemoryStart + quint32(i), 1));
+        QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, QueueTimeoutMs));
+
+        log.restart();
+        // Every send of a read is lost on the bus, and the link with it; then the ECU answers again.
+        sim.setLostFrames(true, CcpCommand::ShortUp, 1, CCPAgreement::MaxSends);
+        ccp.addPollingOneVar(QStringLiteral("Gas_Pressure"));
+        QVERIFY(waitUntil([&] { return ccp.getSoftRunState() == LinkLost; }, 10000));
+        sim.setLostFrames(false);
+        connectsAsOnACleanLine(QStringLiteral("the return aimed %1 frames ahead").arg(ahead), 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Without them the row would have shown nothing about a CTR that a set-up frame carried.
+    qInfo() << "frames between the set-up's frame with the ECU's CTR and the CONNECT behind it:" << collisions;
+    QVERIFY2(collisions.size() == int(std::size(framesAhead)), "a set-up carried no frame with the ECU's CTR");
+    QVERIFY2(*std::min_element(collisions.cbegin(), collisions.cend()) <= 1,
+             "the ECU's CTR was never that of a frame answered right before the CONNECT");
+    sim.clearFaults();
+    landsByTheEcusTable(sim, ccp);
 }
 
 void TestNoisyConnect::landsByTheEcusTable(EcuSimulator &sim, CCPAgreement &ccp)
