@@ -104,6 +104,8 @@ public:
     FaultMemorySim *faultMemory() const { return m_faultMemory; }
     // Where the current table edition places a variable (a default VarInfo for an unknown name).
     VarInfo variableInfo(const QString &name) const { return m_table.varTable().value(name); }
+    // The current table edition: where the ECU keeps each variable.
+    const QMap<QString, VarInfo> &variableTable() const { return m_table.varTable(); }
     // End of fault memory.
 
     SimFaults faults() const;

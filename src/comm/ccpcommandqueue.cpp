@@ -298,12 +298,12 @@ void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro, bool repea
     if (repeat)
         ++frame.copies;
     else
-        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, false, WhileHeadWaits};
+        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, false, 0, WhileHeadWaits};
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
 }
 
-const CcpCommandQueue::SentFrame *CcpCommandQueue::frameWith(quint8 ctr) const
+const CcpCommandQueue::SentFrame *CcpCommandQueue::attributedFrame(quint8 ctr) const
 {
     const SentFrame &frame = m_sentFrames[ctr];
     return frame.copies > 0 && frame.expiresNs >= MonotonicTimer::now() ? &frame : nullptr;
@@ -311,8 +311,10 @@ const CcpCommandQueue::SentFrame *CcpCommandQueue::frameWith(quint8 ctr) const
 
 bool CcpCommandQueue::possiblyAnswered(quint8 ctr) const
 {
-    const SentFrame *frame = frameWith(ctr);
-    return frame && (frame->copies > 1 || !frame->answered);
+    const SentFrame *frame = attributedFrame(ctr);
+    return frame
+        && (frame->copies > 1 || !frame->answered
+            || MonotonicTimer::now() - frame->answeredNs < SecondDeliveryMs * NsPerMs);
 }
 
 // Fewer frames may still be answered than the counter has values: each that stays
@@ -362,9 +364,11 @@ void CcpCommandQueue::restUntilTimeout(const CmdItem &head)
 std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByteArray &crm)
 {
     const quint8 ctr = quint8(crm.at(2));
-    const SentFrame *frame = frameWith(ctr);
-    if (frame)
+    const SentFrame *frame = attributedFrame(ctr);
+    if (frame && !frame->answered) {
         m_sentFrames[ctr].answered = true;
+        m_sentFrames[ctr].answeredNs = MonotonicTimer::now();
+    }
     if (CmdQueue.isEmpty())
         return std::nullopt;
     m_lastCrmTime.start();
@@ -398,8 +402,10 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     }
     // CONNECT compares no counter, but an answer that another command's frame may still
     // earn is that frame's.
-    const bool connectAnswer = head.cmd == CcpCommand::Connect && (!frame || frame->cmd == CcpCommand::Connect);
-    if (ctr != head.ctr && frame && !connectAnswer)
+    const bool stray = head.cmd == CcpCommand::Connect
+        ? frame && frame->cmd != CcpCommand::Connect && possiblyAnswered(ctr)
+        : frame && ctr != head.ctr;
+    if (stray)
         return stale();
     const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr, head.seq};
     const bool acknowledged = head.cmd == CcpCommand::Connect ? reply.errorFree : reply.accepted;

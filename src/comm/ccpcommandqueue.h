@@ -57,23 +57,25 @@ struct ProgressMarks
 // sends its head through the link every millisecond, repeats it after the reply
 // time-out and gives up after the last send, the match of a reply to the head, and
 // the progress marks of a batch.
-// A CTR belongs to a send, not to a queue position: a frame's first send never carries a
-// CTR that a frame still possibly answered carries, so an answer is taken only by the one
-// frame that can have earned it, and a stale answer of a command already taken is dropped.
-// A frame counts as possibly answered from its send until its command is taken or dropped,
-// and then for as long again as the queue itself waits for a command's answers at most,
-// MaxSends time-outs (2 s): an answer that late would have been given up on even while
-// its command still waited, and a shorter horizon could hand its CTR on too soon. A frame
-// that went out more than once stays possibly answered to that horizon however many
-// answers come, since an ECU or a bus can deliver one answer twice and no count tells the
-// copies' answers apart. A frame that went out once and was answered leaves its CTR free for
-// the next send: a second delivery of that answer comes right behind the first, long before
-// the counter comes round, so a clean line goes out as built; until its CTR goes out again,
-// an answer carrying it is still known as that frame's.
-// CONNECT compares no CTR, for an ECU that does not echo it and for the answer of an
-// earlier CONNECT, which the link check replaces every 100 ms; but an answer with the CTR
-// of another command's frame that may still be answered is that frame's, and is dropped
-// like every stale answer, so it can never choose the variable table.
+// A CTR belongs to a send, not to a queue position. The queue keeps two notions of it:
+// - An answer is attributed to the frame that went out with its CTR last, from that frame's
+//   send until its horizon: until its command is taken or dropped, and then for as long again
+//   as the queue itself waits for a command's answers at most, MaxSends time-outs (2 s). An
+//   answer that late would have been given up on even while its command still waited.
+//   Attribution marks a frame answered and makes an answer that is not the head's stale: a
+//   head other than CONNECT drops every attributed answer with a CTR not its own.
+// - A CTR is possibly answered, and no new frame may carry it, while its frame's answer may
+//   still come: until the horizon for a frame that went out more than once, however many
+//   answers come, since an ECU or a bus can deliver one answer twice and no count tells the
+//   copies' answers apart; until its first answer for a frame not yet answered; and for
+//   SecondDeliveryMs after that first answer for a frame that went out once, the moment in
+//   which a second delivery of that answer follows the first. So a frame's first send never
+//   carries a CTR that another frame may still be answered with, and a clean line goes out as
+//   built: the counter comes round only after 256 sends, long after that moment.
+// CONNECT compares no CTR: it takes its own answer, an earlier CONNECT's (the link check
+// replaces its CONNECT every 100 ms) and, for an ECU that does not echo the CTR, one with any
+// other value, but not one with a CTR that another command's frame is possibly answered with:
+// that is the other frame's answer, and it never chooses the variable table.
 // A command that moves the ECU's MTA is never repeated
 // alone: the ECU may have carried it out and only its answer was lost, so each repeat
 // goes after a SET_MTA to where the command first ran, and the pair counts as one send.
@@ -98,6 +100,11 @@ public:
         bool accepted;  // ERR 0 and the head's counter
         quint32 seq;    // the head's command number
     };
+
+    // A second delivery of an answer comes right behind the first, within milliseconds even
+    // on a busy machine; a quarter time-out covers it, and a CONNECT refused meanwhile is
+    // still taken on its repeat.
+    static constexpr int SecondDeliveryMs = CcpProtocol::ReplyTimeoutMs / 4;
 
     explicit CcpCommandQueue(DataProcess *link, QObject *parent = nullptr);
 
@@ -165,8 +172,10 @@ private:
         // Copies of it that went out; none: no frame.
         quint8 copies = 0;
         bool answered = false;
-        // On the monotonic clock; WhileHeadWaits until the command it belongs to, the
-        // head, is taken or dropped.
+        // On the monotonic clock: when its first answer came.
+        qint64 answeredNs = 0;
+        // Its horizon, on the monotonic clock; WhileHeadWaits until the command it belongs
+        // to, the head, is taken or dropped.
         qint64 expiresNs = 0;
     };
     static constexpr qint64 WhileHeadWaits = std::numeric_limits<qint64>::max();
@@ -187,9 +196,10 @@ private:
     // At the head's first send: a CTR that a frame still possibly answered carries gives
     // way to the next one that none carries.
     void claimCtr(CmdItem &head);
-    // The frame an answer with this CTR belongs to, while one may.
-    const SentFrame *frameWith(quint8 ctr) const;
-    // Whether a frame's answer with this CTR may still come, so no new frame may carry it.
+    // The frame an answer with this CTR is attributed to, until its horizon.
+    const SentFrame *attributedFrame(quint8 ctr) const;
+    // Whether a frame's answer with this CTR may still come, so no new frame may carry it
+    // and it answers no CONNECT but its frame's.
     bool possiblyAnswered(quint8 ctr) const;
     // The head is taken or dropped: the answers of its frames may come for a while yet.
     void headFramesEnded();

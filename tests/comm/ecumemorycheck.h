@@ -8,6 +8,7 @@
 #include "namelists.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -25,10 +26,9 @@ inline QByteArray wholeMemory(const EcuSimulator &sim)
     return sim.memory(EcuContract::MemoryStart, int(EcuContract::MemorySize));
 }
 
-inline QString owner(quint32 addr)
+// The variable that holds addr, by a table edition.
+inline QString owner(const QMap<QString, VarInfo> &table, quint32 addr)
 {
-    static const EcuVariables variables;
-    const auto &table = variables.varTable();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
         if (addr >= quint32(it->addr) && addr < quint32(it->addr) + quint32(it->byte))
             return it.key();
@@ -36,8 +36,9 @@ inline QString owner(quint32 addr)
     return QString();
 }
 
-// The first addresses at which two images of the whole memory differ.
-inline QString differences(const QByteArray &got, const QByteArray &meant)
+// The first addresses at which two images of the whole memory differ, each named by the
+// variable that the ECU's own table edition keeps there.
+inline QString differences(const QMap<QString, VarInfo> &ecuTable, const QByteArray &got, const QByteArray &meant)
 {
     QStringList found;
     for (int i = 0; i < got.size() && found.size() < 8; ++i) {
@@ -46,7 +47,7 @@ inline QString differences(const QByteArray &got, const QByteArray &meant)
         const quint32 addr = EcuContract::MemoryStart + quint32(i);
         found << QStringLiteral("0x%1 (%2): %3 instead of %4")
                      .arg(addr, 8, 16, QLatin1Char('0'))
-                     .arg(owner(addr))
+                     .arg(owner(ecuTable, addr))
                      .arg(quint8(got.at(i)), 2, 16, QLatin1Char('0'))
                      .arg(quint8(meant.at(i)), 2, 16, QLatin1Char('0'));
     }

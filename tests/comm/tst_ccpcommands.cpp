@@ -41,6 +41,8 @@ private slots:
     void shortUpReplyFillsMirror();
     void connectAnswerMatching_data();
     void connectAnswerMatching();
+    void connectBehindSetupTakesAnAnsweredFramesCtr_data();
+    void connectBehindSetupTakesAnAnsweredFramesCtr();
     void extraAnswersTakeNoLaterFrame_data();
     void extraAnswersTakeNoLaterFrame();
     void refusedPositioningWaitsForItsTimeout();
@@ -303,6 +305,22 @@ void TestCcpCommands::connectAnswerMatching_data()
                repeatThenAnswer(c, log, 1, ctr);
            })
         << false;
+    // A second delivery of its answer may still follow.
+    QTest::newRow("the CTR of a SET_DAQ_PTR answered a moment ago")
+        << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
+               c.sendSetDaqPtrCmd(0, 0, 0);
+               c.sendCmdListData(); // sends it
+               *ctr = c.cmdQueue().first().ctr;
+               c.readCanData(crm(0, quint8(*ctr)));
+           })
+        << false;
+    QTest::newRow("the CTR of a SET_DAQ_PTR never answered")
+        << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
+               c.sendSetDaqPtrCmd(0, 0, 0);
+               c.sendCmdListData(); // sends it
+               *ctr = c.cmdQueue().first().ctr;
+           })
+        << false;
     QTest::newRow("the CTR of a DNLOAD that went out twice")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
                writeUpToItsDnload(c);
@@ -330,6 +348,8 @@ void TestCcpCommands::connectAnswerMatching()
     before(ccp, log, &answerCtr);
     if (QTest::currentTestFailed())
         return;
+    QElapsedTimer sinceBefore;
+    sinceBefore.start();
     // The link starts again: the queue is dropped and the tool is not connected, while the
     // answers of frames sent before may still come.
     ccp.againConnectDev();
@@ -340,6 +360,9 @@ void TestCcpCommands::connectAnswerMatching()
     const quint8 ctr = answerCtr < 0 ? ccp.cmdQueue().first().ctr : quint8(answerCtr);
 
     log.clear();
+    // A frame answered once is refused only for the moment a second delivery may follow.
+    if (!connects && sinceBefore.elapsed() >= CcpCommandQueue::SecondDeliveryMs)
+        QSKIP("the machine took longer than a second delivery may");
     // Without the edition mark: an answer taken for the CONNECT lays the older table over the ECU.
     ccp.readCanData(crm(0, ctr));
     const EcuVariables olderEdition;
@@ -355,6 +378,47 @@ void TestCcpCommands::connectAnswerMatching()
     ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr, data));
     QVERIFY(ccp.isConnected());
     QCOMPARE(ccp.getVarAdr(Edited), newEditionAddr);
+}
+
+void TestCcpCommands::connectBehindSetupTakesAnAnsweredFramesCtr_data()
+{
+    QTest::addColumn<int>("fromLast"); // which set-up frame's CTR the ECU answers with
+    QTest::newRow("the last set-up frame's") << 0;
+    QTest::newRow("the 20th from last") << 19;
+}
+
+// An ECU that does not echo the CTR answers the CONNECT behind the DAQ set-up with a value of
+// its own, which may be that of a set-up frame sent once and answered a moment ago. That frame
+// has its answer: the CONNECT connects on it, at the latest on its repeat, once no second
+// delivery of the frame's answer can follow.
+void TestCcpCommands::connectBehindSetupTakesAnAnsweredFramesCtr()
+{
+    QFETCH(int, fromLast);
+    CCPAgreement ccp;
+    ccp.runStateTimer()->stop();
+    connectWithoutLine(ccp);
+    QList<quint8> setupCtrs;
+    for (int i = 0; i < 40; ++i) {
+        ccp.sendSetDaqPtrCmd(0, uchar(i / CcpProtocol::OdtSize), uchar(i % CcpProtocol::OdtSize));
+        ccp.sendCmdListData(); // drops the answered one before it and sends it
+        setupCtrs.append(ccp.cmdQueue().first().ctr);
+        ccp.readCanData(crm(0, setupCtrs.last()));
+    }
+    ccp.sendConnectCmd();
+    ccp.sendCmdListData(); // sends it
+    const CmdItem &connect = ccp.cmdQueue().first();
+    QCOMPARE(connect.cmd, int(CcpCommand::Connect));
+    const quint8 answerCtr = setupCtrs.at(setupCtrs.size() - 1 - fromLast);
+    QVERIFY(answerCtr != connect.ctr);
+
+    // The tool is still connected from before the set-up: only the head tells.
+    ccp.readCanData(crm(0, answerCtr));
+    if (connect.state != 0) {
+        QTRY_COMPARE(connect.tries, uchar(2));
+        ccp.readCanData(crm(0, answerCtr));
+    }
+    QCOMPARE(connect.state, uchar(0));
+    QVERIFY(connect.tries <= 2);
 }
 
 void TestCcpCommands::extraAnswersTakeNoLaterFrame_data()

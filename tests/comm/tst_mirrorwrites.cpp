@@ -233,7 +233,7 @@ void TestMirrorWrites::editBehindQueuedReadHolds()
     sim.clearFaults();
     QVERIFY(waitUntil([&] { return daqDelivered(*ccp, sim); }, 5000));
 
-    const QString ecuOff = differences(wholeMemory(sim), fitter.meant());
+    const QString ecuOff = differences(sim.variableTable(), wholeMemory(sim), fitter.meant());
     QVERIFY2(ecuOff.isEmpty(), qPrintable(ecuOff));
     const QString mirrorOff = mirrorDifferences(*ccp, sim);
     QVERIFY2(mirrorOff.isEmpty(), qPrintable(mirrorOff));

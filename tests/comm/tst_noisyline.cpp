@@ -63,6 +63,8 @@ private:
     {
         QByteArray before;
         QByteArray after;
+        // The ECU's own table edition, which names the bytes that differ.
+        QMap<QString, VarInfo> ecuTable;
         QString mirrorOff;
         QString savedOff;
         bool loadCut = false;
@@ -277,6 +279,7 @@ bool TestNoisyLine::run(const Action &action, const Faults &faults, Outcome *out
         return false;
     }
     outcome->after = wholeMemory(sim);
+    outcome->ecuTable = sim.variableTable();
     outcome->loadCut = !cut.isEmpty();
     sim.clearFaults();
     outcome->mirrorOff = mirrorDifferences(*ccp, sim);
@@ -383,7 +386,7 @@ void TestNoisyLine::compareWithCleanRun(const QString &action, const Action &run
     const QMap<int, char> written = m_meant.value(action);
     for (auto it = written.constBegin(); it != written.constEnd(); ++it)
         meant[it.key()] = it.value();
-    QVERIFY2(outcome.after == meant, qPrintable(differences(outcome.after, meant)));
+    QVERIFY2(outcome.after == meant, qPrintable(differences(outcome.ecuTable, outcome.after, meant)));
     QVERIFY2(outcome.mirrorOff.isEmpty(), qPrintable(outcome.mirrorOff));
     QVERIFY2(outcome.savedOff.isEmpty(), qPrintable(outcome.savedOff));
     // Every byte landed, so a load that says it was cut would be wrong.
