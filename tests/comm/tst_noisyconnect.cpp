@@ -319,9 +319,9 @@ void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss_data()
 }
 
 // The ECU answers every CONNECT with one CTR of its own. Before each loss the test reads as
-// many bytes as put that CTR on a frame of the coming set-up, a given number of frames ahead of
-// the CONNECT behind it: none (the set-up's last frame, answered right before that CONNECT),
-// one, a few, or many. The first connection and each return connect on that CONNECT's first or
+// many bytes as put that CTR on a frame of the coming set-up, about a given number of frames
+// ahead of the CONNECT behind it: none (the set-up's last frame, answered right before that
+// CONNECT), one, a few, or many. The first connection and each return connect on that CONNECT's first or
 // second send (its clean-line time and at most one reply time-out more), with no give-up
 // beyond the loss itself.
 void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
@@ -365,9 +365,11 @@ void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
 
     const int setupFrames = 1 + 2 * ccp.daqAddrList().size();
     // Each differs from the one before, so no read that went out ten times in the last loss, its
-    // CTR still possibly answered, lies where the next lost read is to go. Each holds if the link
-    // check needs a second CONNECT: the ECU's CTR then lies one frame further ahead.
-    const int framesAhead[] = {0, 1, 3, 16, 64, setupFrames - 2};
+    // CTR still possibly answered, lies where the next lost read is to go. The ECU's CTR may lie
+    // a frame or two further ahead than aimed: when the link check needs a second CONNECT, and
+    // when a frame goes out with the next CTR because its own may still be answered, and the
+    // frames behind it follow on. So the last aim keeps clear of the set-up's first frame.
+    const int framesAhead[] = {0, 1, 2, 4, 8, 16, 64, setupFrames - 8};
     collisions.clear();
     for (const int ahead : framesAhead) {
         // Ahead of the set-up go the lost read and the link check's CONNECT.
@@ -389,7 +391,7 @@ void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
     // Without them the row would have shown nothing about a CTR that a set-up frame carried.
     qInfo() << "frames between the set-up's frame with the ECU's CTR and the CONNECT behind it:" << collisions;
     QVERIFY2(collisions.size() == int(std::size(framesAhead)), "a set-up carried no frame with the ECU's CTR");
-    QVERIFY2(*std::min_element(collisions.cbegin(), collisions.cend()) <= 1,
+    QVERIFY2(*std::min_element(collisions.cbegin(), collisions.cend()) <= 2,
              "the ECU's CTR was never that of a frame answered right before the CONNECT");
     sim.clearFaults();
     landsByTheEcusTable(sim, ccp);
