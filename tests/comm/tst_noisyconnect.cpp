@@ -321,9 +321,9 @@ void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss_data()
 // The ECU answers every CONNECT with one CTR of its own. Before each loss the test reads as
 // many bytes as put that CTR on a frame of the coming set-up, about a given number of frames
 // ahead of the CONNECT behind it: none (the set-up's last frame, answered right before that
-// CONNECT), one, a few, or many. The first connection and each return connect on that CONNECT's first or
-// second send (its clean-line time and at most one reply time-out more), with no give-up
-// beyond the loss itself.
+// CONNECT), one, a few, or many. The first connection and each return connect on that
+// CONNECT's first or second send (its clean-line time and at most one reply time-out more),
+// with no give-up beyond the loss itself.
 void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
 {
     QFETCH(int, connectCtr);
