@@ -71,7 +71,9 @@ struct ProgressMarks
 //   SecondDeliveryMs after that first answer for a frame that went out once, the moment in
 //   which a second delivery of that answer follows the first. So a frame's first send never
 //   carries a CTR that another frame may still be answered with, and a clean line goes out as
-//   built: the counter comes round only after 256 sends, long after that moment.
+//   built: the counter comes round only after 256 sends, long after that moment. Once a frame
+//   has gone out with a later CTR than built, the frames right behind it do too, each finding
+//   its own CTR just answered, until the queue pauses for that moment.
 // CONNECT compares no CTR: it takes its own answer, an earlier CONNECT's (the link check
 // replaces its CONNECT every 100 ms) and, for an ECU that does not echo the CTR, one with any
 // other value, but not one with a CTR that another command's frame is possibly answered with:
