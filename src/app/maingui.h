@@ -302,7 +302,9 @@ private:
     // Sets picture 0 (disconnected), 1 (connecting) or 2 (connected) on the link icon when it differs.
     void showConnectIcon(int icon);
     void setConnectBlinking(bool on);
-    // A new loading window that follows the queue; it is deleted when it closes.
+    // A new loading window, shown; it is deleted when it closes.
+    processDisplay *newLoadingWindow(const QString &title);
+    // One that follows the queue: the window that a load queued behind its work joins.
     void openLoadingWindow(const QString &title);
     // The same for the whole-set load just queued, which it follows to the ECU's last answer.
     void openParamSetLoadingWindow(const QString &title);

@@ -68,7 +68,10 @@ void MainGUI::updateECUstate()
             // The data line answered, the ECU did not.
             setConnectBlinking(true);
         }
-        openLoadingWindow(QCoreApplication::translate("QObject", "载入出厂设定中"));
+        // No restore runs: this window follows no work and closes on its first tick. The
+        // window of work still queued (an upload the loss cut off) stays the one loading
+        // window, which a load chosen meanwhile joins.
+        newLoadingWindow(QCoreApplication::translate("QObject", "载入出厂设定中"))->followNoWork();
         // Until an ECU delivered its values the pages show what the mirror holds
         // (the factory set loaded at start).
         if (!m_pagesLoaded)
@@ -111,7 +114,7 @@ void MainGUI::setConnectBlinking(bool on)
         m_ConnectInfoTimer->stop();
 }
 
-void MainGUI::openLoadingWindow(const QString &title)
+processDisplay *MainGUI::newLoadingWindow(const QString &title)
 {
     auto *window = new processDisplay(this, m_ccp);
     // Still a window of its own, but it ends with this one: it reads the link, which does.
@@ -120,7 +123,12 @@ void MainGUI::openLoadingWindow(const QString &title)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     window->show();
-    m_processDisplay = window;
+    return window;
+}
+
+void MainGUI::openLoadingWindow(const QString &title)
+{
+    m_processDisplay = newLoadingWindow(title);
 }
 
 void MainGUI::openParamSetLoadingWindow(const QString &title)

@@ -41,7 +41,7 @@ void processDisplay::takeBatch()
 bool processDisplay::followsRunningWork() const
 {
     // A batch whose commands are all answered is over, even before the next tick closes this.
-    return m_timer->isActive() && m_batch && !m_ccp->hasAnswered(m_batch->end);
+    return !m_followsNoWork && m_timer->isActive() && m_batch && !m_ccp->hasAnswered(m_batch->end);
 }
 
 void processDisplay::closeEvent(QCloseEvent *event)
@@ -72,6 +72,11 @@ void processDisplay::followParamSetLoad()
     connect(m_ccp, &CCPAgreement::paramSetLoadCut, this, &processDisplay::stopAtCut, Qt::UniqueConnection);
 }
 
+void processDisplay::followNoWork()
+{
+    m_followsNoWork = true;
+}
+
 void processDisplay::stopAtCut()
 {
     // A window already through stays as it ended.
@@ -84,7 +89,8 @@ void processDisplay::stopAtCut()
 void processDisplay::UpdateStateInfTo()
 {
     takeBatch();
-    double progress = qMin(m_ccp->progressThrough(*m_batch), 1.0);
+    // The queue's marks belong to another window's work, if any.
+    double progress = m_followsNoWork ? 1.0 : qMin(m_ccp->progressThrough(*m_batch), 1.0);
     // Its own load's last answer: a load queued behind it keeps the load watch pending longer.
     if (progress == 1.0 && m_followsLoad && !m_ccp->hasAnswered(m_batch->end))
         progress = AwaitingLastAnswer;

@@ -32,6 +32,9 @@ public:
     // off stops the window where it was, open, without reaching the end.
     void followParamSetLoad();
     bool stoppedByCut() const { return m_stoppedByCut; }
+    // For a window that is to be seen but has no work behind it (the one a link loss
+    // opens): whatever is queued, it closes on its first tick and no load joins it.
+    void followNoWork();
     // Still following a batch (a load, the upload after a connection) that has not ended,
     // shown or closed by the fitter.
     bool followsRunningWork() const;
@@ -52,6 +55,7 @@ private:
     CCPAgreement *m_ccp;
     QTimer *m_timer;
     bool m_followsLoad = false;
+    bool m_followsNoWork = false;
     bool m_stoppedByCut = false;
     std::optional<ProgressMarks> m_batch;
 };

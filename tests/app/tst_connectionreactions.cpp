@@ -1,13 +1,17 @@
 // The window's reactions to the link's run states, against the simulator over a pty or with no adapter.
 #include "ccpagreement.h"
 #include "debuglog.h"
+#include "ecumemorycheck.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "formhost.h"
 #include "loadingwindowwatch.h"
+#include "runstatetestutil.h"
 #include "windowfixture.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -16,6 +20,8 @@ namespace {
 
 const QString DataLoading = QStringLiteral("数据加载中");
 const QString FactoryLoading = QStringLiteral("载入出厂设定中");
+// Each SHORT_UP's answer this late: the connection's upload takes some seconds.
+constexpr int SlowUploadReplyMs = 10;
 
 // How the window stood right after it reacted to one announced state.
 struct Reaction
@@ -42,6 +48,8 @@ private slots:
     void linkLostAfterPagesLoaded();
     void ecuNotAnsweringThenPortGone();
     void twoOnlineInARow();
+    void linkLostDuringUpload_data();
+    void linkLostDuringUpload();
 
 private:
     // silentEcu: the data line answers, the ECU behind it does not.
@@ -241,6 +249,101 @@ void TestConnectionReactions::twoOnlineInARow()
     QCOMPARE(m_reactions.last().refreshes, 2);
     QVERIFY(!m_reactions.last().blinking);
     QVERIFY(showsPicture(icon->icon(), QStringLiteral(":/images/close.png")));
+}
+
+void TestConnectionReactions::linkLostDuringUpload_data()
+{
+    QTest::addColumn<bool>("unplug"); // else the ECU falls silent
+    QTest::newRow("adapter pulled") << true;
+    QTest::newRow("ECU silent") << false;
+}
+
+// The link lost a few seconds into the connection's upload: the set-up's watchdog reports
+// the loss while the upload's reads still wait in the queue. The loss's window closes on
+// its first tick, so the fitter sees one loading window, the upload's, until the queue
+// gives up; back on the line the tool is Online and its mirror holds what the ECU does.
+void TestConnectionReactions::linkLostDuringUpload()
+{
+    QFETCH(bool, unplug);
+    start(WindowFixture::Simulator);
+    EcuSimulator *sim = m_fixture->simulator();
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    // The ECU's memory stays as the mirror is to hold it.
+    sim->setLiveValuesRunning(false);
+    sim->setLateReply(SlowUploadReplyMs, CcpCommand::ShortUp);
+
+    // The watchdog reports once it has counted WatchdogTicks set-up ticks and heard nothing
+    // for CrmSilenceMs. Cut two ticks before it has counted them, the link is reported lost
+    // within a second, while the queue still repeats the read at its head (for 2 s).
+    int uploadTicks = -1;
+    bool linkCut = false;
+    bool linkDown = false;
+    QObject cutter; // the cut's connections end with this test
+    connect(ccp->runStateTimer(), &QTimer::timeout, &cutter, [&] {
+        if (linkCut || ccp->getSoftRunState() != DataInit || ++uploadTicks < RunStateMachine::WatchdogTicks - 2)
+            return;
+        linkCut = linkDown = true;
+        m_windows->startLooking();
+        if (unplug)
+            sim->unplug();
+        else
+            sim->setSilent(true);
+    });
+    const auto bringLinkBack = [&] {
+        if (!linkDown)
+            return true;
+        linkDown = false;
+        if (unplug)
+            return sim->replug();
+        sim->setSilent(false);
+        return true;
+    };
+    const auto lineLeftWorking = qScopeGuard([&] { bringLinkBack(); });
+
+    // The loss's window at its first tick: whether the upload's window is still up, and the
+    // looks from then on.
+    QPointer<processDisplay> lossWindow;
+    int looksAtFirstTick = -1;
+    bool uploadUpAtFirstTick = false;
+    connect(ccp, &CCPAgreement::softRunStateChanged, &cutter, [&] {
+        if (ccp->getSoftRunState() != LinkLost || lossWindow)
+            return;
+        lossWindow = m_windows->frontWindow();
+        if (!lossWindow)
+            return;
+        // Connected after the window's own timer slot: this sees the tick's outcome.
+        connect(lossWindow->findChild<QTimer *>(), &QTimer::timeout, &cutter, [&] {
+            if (looksAtFirstTick >= 0)
+                return;
+            looksAtFirstTick = m_windows->looks().size();
+            const processDisplay *upload = m_windows->window(0);
+            uploadUpAtFirstTick = upload && upload->isVisible() && upload->windowTitle() == DataLoading;
+        });
+    });
+
+    QVERIFY(waitForReactions(LinkLost, 1, 30000));
+    QVERIFY2(states().contains(DataInit) && !states().contains(Online),
+             "the upload was through before the link was lost: the line is too fast for this test");
+    QVERIFY(lossWindow);
+    QCOMPARE(lossWindow->windowTitle(), FactoryLoading);
+    QVERIFY(waitUntil([&] { return looksAtFirstTick >= 0; }, 5000));
+    QVERIFY2(uploadUpAtFirstTick, qPrintable(m_windows->looksText()));
+    // Until the queue gives up and the upload's window closes.
+    QVERIFY2(waitUntil([&] { return !m_windows->window(0); }, 10000), qPrintable(m_windows->looksText()));
+    sim->setLateReply(0, CcpCommand::ShortUp);
+    QVERIFY(bringLinkBack());
+    QVERIFY(reachOnline(*ccp, *sim));
+    QVERIFY(m_fixture->settleLink());
+    // The live values come with the DTOs, which start with Online.
+    QTRY_COMPARE_WITH_TIMEOUT(EcuMemoryCheck::mirrorDifferences(*ccp, *sim), QString(), 5000);
+
+    // Two windows up only from the loss's window's show to its first tick.
+    const QList<LoadingWindowWatch::Look> looks = m_windows->looks();
+    for (int i = looksAtFirstTick; i < looks.size(); ++i)
+        QVERIFY2(looks.at(i).up <= 1, qPrintable(QStringLiteral("%1 loading windows up at %2 ms, after the first tick of %3: %4")
+                                                     .arg(looks.at(i).up)
+                                                     .arg(looks.at(i).ms)
+                                                     .arg(FactoryLoading, m_windows->looksText())));
 }
 
 QTEST_MAIN(TestConnectionReactions)

@@ -5,7 +5,8 @@
 // reconnection, a factory restore and a set load (and of a set load over a slow
 // line, after a map edit and with a second load taken in, and of a second load chosen
 // after the fitter closed the first one's window; and of a set load chosen during the
-// connection's upload over a line whose reads are answered late), the clearing window, the
+// connection's upload over a line whose reads are answered late; and of the link lost during
+// such an upload, a tick after the loss, when the upload's is the one loading window left), the clearing window, the
 // injection-mode window, the factory restore's question and the update
 // dialog's warning (scripts/screenshot-window --window-manager runs this). Not a test.
 #include "ccpagreement.h"
@@ -13,6 +14,7 @@
 #include "eventwait.h"
 #include "filedialoganswerer.h"
 #include "maptestutil.h"
+#include "processdisplay.h"
 #include "windowfixture.h"
 #include "xvfbscreen.h"
 
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -236,6 +239,55 @@ int main(int argc, char *argv[])
                              && !shownWindow("processDisplay", QStringLiteral("载入设定中")); },
               60000);
     sim->setLateReply(0, CcpCommand::ShortUp);
+
+    // The adapter pulled a few seconds into the connection's upload, its reads answered late:
+    // the set-up's watchdog reports the loss while the upload's reads still wait. The loss's
+    // own window closes on its first tick; the screen right after.
+    sim->setSilent(true);
+    waitUntil([ccp] { return ccp->getSoftRunState() == LinkLost; }, 30000);
+    sim->setLateReply(10, CcpCommand::ShortUp);
+    int uploadTicks = 0;
+    QPointer<processDisplay> lossWindow;
+    bool lossWindowTicked = false;
+    QObject watcher;
+    QObject::connect(ccp->runStateTimer(), &QTimer::timeout, &watcher, [&] {
+        if (ccp->getSoftRunState() == DataInit)
+            ++uploadTicks;
+    });
+    QObject::connect(ccp, &CCPAgreement::softRunStateChanged, &watcher, [&] {
+        if (ccp->getSoftRunState() != LinkLost || lossWindow)
+            return;
+        const auto windows = window.findChildren<processDisplay *>();
+        for (processDisplay *shown : windows) {
+            if (shown->isVisible() && shown->windowTitle() == QStringLiteral("载入出厂设定中"))
+                lossWindow = shown;
+        }
+        if (lossWindow)
+            QObject::connect(lossWindow->findChild<QTimer *>(), &QTimer::timeout, &watcher, [&] { lossWindowTicked = true; });
+    });
+    sim->setSilent(false);
+    // Cut two ticks before the watchdog has counted its own: it reports within a second.
+    if (waitUntil([&] { return uploadTicks >= RunStateMachine::WatchdogTicks - 2; }, 30000)
+        && ccp->getSoftRunState() == DataInit) {
+        sim->unplug();
+        waitUntil([&] { return lossWindowTicked; }, 10000);
+        // The window manager takes the closed window's frame away.
+        settle(100);
+        if (lossWindowTicked && shownWindow("processDisplay", QStringLiteral("数据加载中"))) {
+            shoot(QStringLiteral("loading-link-lost-during-upload"));
+        } else {
+            QTextStream(stderr) << "wmshot: no upload window a tick after the link was lost\n";
+            g_written = false;
+        }
+    } else {
+        QTextStream(stderr) << "wmshot: the upload was through before the link could be lost\n";
+        g_written = false;
+    }
+    sim->setLateReply(0, CcpCommand::ShortUp);
+    if (!sim->replug())
+        QTextStream(stderr) << "wmshot: the adapter does not plug in again\n";
+    waitUntil([ccp] { return ccp->getSoftRunState() == Online && !shownWindow("processDisplay", QStringLiteral("数据加载中")); },
+              60000);
     // The live panel shows the ECU's values again from its second tick on.
     settle(2500);
 

@@ -80,6 +80,7 @@ private slots:
     void keepsItsBatch();
     void followsWholeFactoryRestore();
     void closedWhileItsBatchRuns();
+    void followsNoWork();
     void followsRealBatchAndCloses();
     void clearProcessStepsToItsEnd();
     void fuelProcessSteps_data();
@@ -277,6 +278,35 @@ void TestProgressWindows::closedWhileItsBatchRuns()
 
     answerHeads(ccp, 5);
     QVERIFY(waitUntil([&] { return window.isNull(); }, 2000));
+}
+
+// A window with no work of its own, up beside one that follows a running batch: it closes
+// on its first tick whatever is queued, and follows nothing before, so no load joins it.
+void TestProgressWindows::followsNoWork()
+{
+    CCPAgreement ccp;
+    holdQueue(ccp);
+    ccp.setProgressStartPos();
+    QVERIFY(queueReads(ccp, 0x40000000, 10));
+    ccp.setProgressEndPos();
+    answerHeads(ccp, 3);
+    processDisplay following(nullptr, &ccp);
+    following.show();
+    processDisplay window(nullptr, &ccp);
+    window.followNoWork();
+    window.show();
+    QVERIFY(waitUntil([&] { return following.followsRunningWork(); }, 2000));
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.followsRunningWork());
+
+    QSignalSpy ticks(window.findChild<QTimer *>(), &QTimer::timeout);
+    QVERIFY(ticks.wait(2000));
+    QCOMPARE(look(window), QStringLiteral("closed at 0 %"));
+    QVERIFY(!window.findChild<QTimer *>()->isActive());
+    QVERIFY(!window.followsRunningWork());
+    // The batch runs on behind the other window, the fourth of ten at the head.
+    QVERIFY(waitUntil([&] { return look(following) == QStringLiteral("open at 40 %"); }, 2000));
+    QVERIFY(following.followsRunningWork());
 }
 
 void TestProgressWindows::followsRealBatchAndCloses()
