@@ -6,9 +6,9 @@
 // line, after a map edit and with a second load taken in, and of a second load chosen
 // after the fitter closed the first one's window; and of a set load chosen during the
 // connection's upload over a line whose reads are answered late; and of the link lost during
-// such an upload, a tick after the loss, when the upload's is the one loading window left), the clearing window, the
-// injection-mode window, the factory restore's question and the update
-// dialog's warning (scripts/screenshot-window --window-manager runs this). Not a test.
+// such an upload, a tick after the loss, when the upload's is the one loading window left),
+// the clearing window, the injection-mode window, the factory restore's question and the
+// update dialog's warning (scripts/screenshot-window --window-manager runs this). Not a test.
 #include "ccpagreement.h"
 #include "ecusimulator.h"
 #include "eventwait.h"
