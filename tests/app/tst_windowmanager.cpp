@@ -248,7 +248,7 @@ void TestWindowManager::ownWindowsOverTheMainWindow_data()
          [](WindowFixture &f) {
              f.simulator()->setSilent(true);
              // Answered again once the link has given up: the connection's upload follows
-             // (the loading window of the link's loss closes at once: nothing is queued).
+             // (a give-up announces no LinkLost, so no window of the loss comes up).
              QTimer::singleShot(100, [&f] {
                  waitUntil([&f] { return f.window()->ccp()->getSoftRunState() == LinkLost; }, 30000);
                  f.simulator()->setSilent(false);
