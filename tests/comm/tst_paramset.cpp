@@ -536,7 +536,7 @@ void TestParamSet::loadCutOffByLinkReset()
     // Each tick takes off the head answered before and sends the next.
     for (int i = 0; i < count; ++i) {
         ccp.sendCmdListData();
-        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
     }
     QCOMPARE(ccp.isParamSetLoadPending(), pending);
 

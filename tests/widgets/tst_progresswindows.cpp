@@ -47,7 +47,7 @@ void answerHeads(CCPAgreement &ccp, int count)
 {
     for (int i = 0; i < count; ++i) {
         ccp.sendCmdListData();
-        ccp.readCanData(crm(0, quint8(ccp.cmdQueue().first().seq)));
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
     }
     ccp.sendCmdListData();
 }
