@@ -298,7 +298,7 @@ void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro, bool repea
     if (repeat)
         ++frame.copies;
     else
-        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, false, 0, WhileHeadWaits};
+        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, std::nullopt, WhileHeadWaits};
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
 }
@@ -313,8 +313,8 @@ bool CcpCommandQueue::possiblyAnswered(quint8 ctr) const
 {
     const SentFrame *frame = attributedFrame(ctr);
     return frame
-        && (frame->copies > 1 || !frame->answered
-            || MonotonicTimer::now() - frame->answeredNs < SecondDeliveryMs * NsPerMs);
+        && (frame->copies > 1 || !frame->answeredNs
+            || MonotonicTimer::now() - *frame->answeredNs < SecondDeliveryMs * NsPerMs);
 }
 
 // Fewer frames may still be answered than the counter has values: each that stays
@@ -365,10 +365,8 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
 {
     const quint8 ctr = quint8(crm.at(2));
     const SentFrame *frame = attributedFrame(ctr);
-    if (frame && !frame->answered) {
-        m_sentFrames[ctr].answered = true;
+    if (frame && !frame->answeredNs)
         m_sentFrames[ctr].answeredNs = MonotonicTimer::now();
-    }
     if (CmdQueue.isEmpty())
         return std::nullopt;
     m_lastCrmTime.start();

@@ -173,9 +173,8 @@ private:
         quint8 cmd = 0;
         // Copies of it that went out; none: no frame.
         quint8 copies = 0;
-        bool answered = false;
-        // On the monotonic clock: when its first answer came.
-        qint64 answeredNs = 0;
+        // On the monotonic clock: when its first answer came, if one did.
+        std::optional<qint64> answeredNs;
         // Its horizon, on the monotonic clock; WhileHeadWaits until the command it belongs
         // to, the head, is taken or dropped.
         qint64 expiresNs = 0;
