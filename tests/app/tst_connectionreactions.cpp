@@ -5,13 +5,13 @@
 #include "ecusimulator.h"
 #include "eventwait.h"
 #include "formhost.h"
+#include "linkcut.h"
 #include "loadingwindowwatch.h"
 #include "runstatetestutil.h"
 #include "windowfixture.h"
 
 #include <QLabel>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -277,28 +277,15 @@ void TestConnectionReactions::linkLostDuringUpload()
     // within a second, while the queue still repeats the read at its head (for 2 s).
     int uploadTicks = -1;
     bool linkCut = false;
-    bool linkDown = false;
+    LinkCut link(sim, unplug);
     QObject cutter; // the cut's connections end with this test
     connect(ccp->runStateTimer(), &QTimer::timeout, &cutter, [&] {
         if (linkCut || ccp->getSoftRunState() != DataInit || ++uploadTicks < RunStateMachine::WatchdogTicks - 2)
             return;
-        linkCut = linkDown = true;
+        linkCut = true;
         m_windows->startLooking();
-        if (unplug)
-            sim->unplug();
-        else
-            sim->setSilent(true);
+        link.cut();
     });
-    const auto bringLinkBack = [&] {
-        if (!linkDown)
-            return true;
-        linkDown = false;
-        if (unplug)
-            return sim->replug();
-        sim->setSilent(false);
-        return true;
-    };
-    const auto lineLeftWorking = qScopeGuard([&] { bringLinkBack(); });
 
     // The loss's window at its first tick: whether the upload's window is still up, and the
     // looks from then on.
@@ -331,7 +318,7 @@ void TestConnectionReactions::linkLostDuringUpload()
     // Until the queue gives up and the upload's window closes.
     QVERIFY2(waitUntil([&] { return !m_windows->window(0); }, 10000), qPrintable(m_windows->looksText()));
     sim->setLateReply(0, CcpCommand::ShortUp);
-    QVERIFY(bringLinkBack());
+    QVERIFY(link.bringBack());
     QVERIFY(reachOnline(*ccp, *sim));
     QVERIFY(m_fixture->settleLink());
     // The live values come with the DTOs, which start with Online.

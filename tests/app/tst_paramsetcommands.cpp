@@ -14,6 +14,7 @@
 #include "filedialoganswerer.h"
 #include "filesizelimit.h"
 #include "formprobe.h"
+#include "linkcut.h"
 #include "loadingwindowwatch.h"
 #include "maptestutil.h"
 #include "modalanswerer.h"
@@ -445,30 +446,13 @@ void TestParamSetCommands::cutLoadWarns()
     m_sim->clearLogs();
 
     int writes = 0;
-    bool linkCut = false;
+    LinkCut link(m_sim, unplug);
     QObject cutter; // the cut's connection ends with this test
     connect(m_sim, &EcuSimulator::memoryWritten, &cutter, [&] {
         if (++writes != 3)
             return;
-        QMetaObject::invokeMethod(&cutter, [&] {
-            linkCut = true;
-            if (unplug)
-                m_sim->unplug();
-            else
-                m_sim->setSilent(true);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&cutter, [&] { link.cut(); }, Qt::QueuedConnection);
     });
-    const auto bringLinkBack = [&] {
-        if (!linkCut)
-            return true;
-        linkCut = false;
-        if (unplug)
-            return m_sim->replug();
-        m_sim->setSilent(false);
-        return true;
-    };
-    // A row that fails halfway still leaves the line to the next one.
-    const auto lineLeftWorking = qScopeGuard([&] { bringLinkBack(); });
     LoadingWindowWatch windows;
     const bool asked = trigger != QLatin1String("load button");
     ModalAnswerer boxes(asked ? QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Ok}
@@ -506,7 +490,7 @@ void TestParamSetCommands::cutLoadWarns()
     QCOMPARE(boxes.boxes().size(), asked ? 2 : 1);
 
     // Back on the line the pages show what the ECU holds, and nothing more is said.
-    QVERIFY(bringLinkBack());
+    QVERIFY(link.bringBack());
     QVERIFY(reachOnline(*m_fixture->window()->ccp(), *m_sim));
     QVERIFY(m_fixture->settleLink());
     QCOMPARE(m_sim->variable(QStringLiteral("Eng_Speed_Max_C")), 4500u);
