@@ -365,6 +365,8 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
 {
     const quint8 ctr = quint8(crm.at(2));
     const SentFrame *frame = attributedFrame(ctr);
+    // As it stood before this answer came: the first answer of a frame still awaited is its own.
+    const bool othersAwaited = frame && frame->cmd != CcpCommand::Connect && possiblyAnswered(ctr);
     if (frame && !frame->answeredNs)
         m_sentFrames[ctr].answeredNs = MonotonicTimer::now();
     if (CmdQueue.isEmpty())
@@ -400,9 +402,7 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     }
     // CONNECT compares no counter, but an answer that another command's frame may still
     // earn is that frame's.
-    const bool stray = head.cmd == CcpCommand::Connect
-        ? frame && frame->cmd != CcpCommand::Connect && possiblyAnswered(ctr)
-        : frame && ctr != head.ctr;
+    const bool stray = head.cmd == CcpCommand::Connect ? othersAwaited : frame && ctr != head.ctr;
     if (stray)
         return stale();
     const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr, head.seq};
