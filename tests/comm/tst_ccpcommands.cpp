@@ -287,24 +287,26 @@ void TestCcpCommands::connectAnswerMatching_data()
 {
     QTest::addColumn<BeforeConnect>("before");
     QTest::addColumn<bool>("connects");
+    // Refused only for the moment in which a second delivery of the frame's answer may follow.
+    QTest::addColumn<bool>("forAMoment");
 
-    QTest::newRow("its own CTR") << BeforeConnect([](CCPAgreement &, const DebugLog &, int *) {}) << true;
+    QTest::newRow("its own CTR") << BeforeConnect([](CCPAgreement &, const DebugLog &, int *) {}) << true << false;
     // As the link check sends a CONNECT in place of the last.
     QTest::newRow("an earlier CONNECT's CTR") << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
         c.sendConnectCmd();
         *ctr = c.cmdQueue().first().ctr;
         c.sendCmdListData();
-    }) << true;
+    }) << true << false;
     // An ECU that does not echo the counter.
     QTest::newRow("a CTR no frame carries") << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
         *ctr = quint8(c.commandCounter() + 100);
-    }) << true;
+    }) << true << false;
     QTest::newRow("the CTR of a SET_MTA that went out twice")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
                c.sendSetMtaCmd(0x40009582);
                repeatThenAnswer(c, log, 1, ctr);
            })
-        << false;
+        << false << false;
     // A second delivery of its answer may still follow.
     QTest::newRow("the CTR of a SET_DAQ_PTR answered a moment ago")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
@@ -313,21 +315,21 @@ void TestCcpCommands::connectAnswerMatching_data()
                *ctr = c.cmdQueue().first().ctr;
                c.readCanData(crm(0, quint8(*ctr)));
            })
-        << false;
+        << false << true;
     QTest::newRow("the CTR of a SET_DAQ_PTR never answered")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
                c.sendSetDaqPtrCmd(0, 0, 0);
                c.sendCmdListData(); // sends it
                *ctr = c.cmdQueue().first().ctr;
            })
-        << false;
+        << false << false;
     QTest::newRow("the CTR of a DNLOAD that went out twice")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
                writeUpToItsDnload(c);
                if (!QTest::currentTestFailed())
                    repeatThenAnswer(c, log, 1, ctr);
            })
-        << false;
+        << false << false;
 }
 
 // A CONNECT is taken with any CTR, also an earlier CONNECT's or one that no frame carries, but
@@ -337,6 +339,7 @@ void TestCcpCommands::connectAnswerMatching()
 {
     QFETCH(BeforeConnect, before);
     QFETCH(bool, connects);
+    QFETCH(bool, forAMoment);
 
     DebugLog log;
     CCPAgreement ccp;
@@ -360,8 +363,7 @@ void TestCcpCommands::connectAnswerMatching()
     const quint8 ctr = answerCtr < 0 ? ccp.cmdQueue().first().ctr : quint8(answerCtr);
 
     log.clear();
-    // A frame answered once is refused only for the moment a second delivery may follow.
-    if (!connects && sinceBefore.elapsed() >= CcpCommandQueue::SecondDeliveryMs)
+    if (forAMoment && sinceBefore.elapsed() >= CcpCommandQueue::SecondDeliveryMs)
         QSKIP("the machine took longer than a second delivery may");
     // Without the edition mark: an answer taken for the CONNECT lays the older table over the ECU.
     ccp.readCanData(crm(0, ctr));
