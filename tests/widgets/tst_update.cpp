@@ -301,6 +301,11 @@ void TestUpdate::idleCloseAsksNothing()
 void TestUpdate::flashesAndFollowsTheDownload()
 {
     startEcu();
+    // The dialog shows what its 10 ms poll read. A real download runs for many seconds;
+    // here every answer comes later than one poll interval after its command, so a poll
+    // falls between any two commands the boot loader takes, however busy the machine:
+    // the poll's timer is due before the answer that lets the next command go.
+    m_sim->setLateReply(15);
     const QByteArray data = pattern(1500);
     const QString path = writeFirmware(data);
     QVERIFY(!path.isEmpty());
