@@ -227,13 +227,16 @@ void CcpCommandQueue::sendConnectNow()
 {
     clear();
     sendConnectCmd();
+    settleAnsweredFrames();
     CmdItem &connect = CmdQueue.first();
     connect.tries = 1;
+    // With no CTR free it stays unsent; the caller replaces it on its next call.
     sendCopy(connect);
 }
 
 void CcpCommandQueue::sendCmdListData()
 {
+    settleAnsweredFrames();
     if (!CmdQueue.isEmpty() && CmdQueue.first().state != CcpProtocol::PendingState)
         CmdQueue.removeFirst();
     if (CmdQueue.isEmpty()) {
@@ -247,6 +250,7 @@ void CcpCommandQueue::sendCmdListData()
     if (head.phase == CmdItem::Phase::Unsent) {
         if (CcpCommandTable::readsMayMerge(head.cro))
             m_waitingReads.remove(readKey(head.cro));
+        // Without a free CTR the head stays unsent, and the next tick tries again.
         head.tries = 1;
         if (positioned && m_mtaInDoubt && head.mtaStart)
             sendPositioning(head);
@@ -260,45 +264,50 @@ void CcpCommandQueue::sendCmdListData()
     }
     qCDebug(lcLink) << "send data timeout...";
     // Without its start the command cannot be repeated where it belongs.
-    if (head.tries >= CcpProtocol::MaxSends || (positioned && !head.mtaStart)) {
+    const bool ecuAnswers = head.cmd == CcpCommand::Connect && head.answerRefused;
+    if ((head.tries >= CcpProtocol::MaxSends && !ecuAnswers) || (positioned && !head.mtaStart)) {
         emit gaveUp();
         return;
     }
     qCDebug(lcLink) << "repeat send cmd data";
-    ++head.tries;
-    if (positioned)
-        sendPositioning(head);
-    else
-        sendCopy(head);
+    // A repeat that finds no CTR free for its SET_MTA waits a tick, its send not counted.
+    const bool sent = positioned ? sendPositioning(head) : sendCopy(head);
+    if (sent && head.tries < CcpProtocol::MaxSends)
+        ++head.tries;
 }
 
-void CcpCommandQueue::sendCopy(CmdItem &head)
+bool CcpCommandQueue::sendCopy(CmdItem &head)
 {
     const bool repeat = head.copies > 0;
-    if (!repeat)
-        claimCtr(head);
+    if (!repeat && !claimCtr(head))
+        return false;
     head.phase = CmdItem::Phase::Sent;
     head.positioningCtrs.clear();
     ++head.copies;
     sendFrame(head, head.cro, repeat);
+    return true;
 }
 
-void CcpCommandQueue::sendPositioning(CmdItem &head)
+bool CcpCommandQueue::sendPositioning(CmdItem &head)
 {
+    const std::optional<quint8> ctr = unambiguousCtr(head.ctr);
+    if (!ctr)
+        return false;
     head.phase = CmdItem::Phase::Positioning;
-    const quint8 ctr = unambiguousCtr(head.ctr);
-    head.positioningCtrs.append(char(ctr));
-    sendFrame(head, setMtaCro(*head.mtaStart, ctr), false);
+    head.positioningCtrs.append(char(*ctr));
+    sendFrame(head, setMtaCro(*head.mtaStart, *ctr), false);
+    return true;
 }
 
 void CcpCommandQueue::sendFrame(CmdItem &head, const QByteArray &cro, bool repeat)
 {
     head.sendTime.start();
+    head.answerRefused = false;
     SentFrame &frame = m_sentFrames[quint8(cro.size() > 1 ? cro.at(1) : 0)];
     if (repeat)
         ++frame.copies;
     else
-        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, std::nullopt, WhileHeadWaits};
+        frame = {quint8(cro.isEmpty() ? 0 : cro.at(0)), 1, std::nullopt, false, WhileHeadWaits};
     m_link->sendCanFrame(cro);
     restUntilTimeout(head);
 }
@@ -312,36 +321,57 @@ const CcpCommandQueue::SentFrame *CcpCommandQueue::attributedFrame(quint8 ctr) c
 bool CcpCommandQueue::possiblyAnswered(quint8 ctr) const
 {
     const SentFrame *frame = attributedFrame(ctr);
-    return frame
-        && (frame->copies > 1 || !frame->answeredNs
-            || MonotonicTimer::now() - *frame->answeredNs < SecondDeliveryMs * NsPerMs);
+    return frame && (frame->copies > 1 || !frame->answeredNs || !frame->settled);
+}
+
+void CcpCommandQueue::settleAnsweredFrames()
+{
+    const qint64 momentStartedBy = MonotonicTimer::now() - SecondDeliveryMs * NsPerMs;
+    std::optional<bool> lineRead;
+    for (SentFrame &frame : m_sentFrames) {
+        if (frame.copies != 1 || !frame.answeredNs || frame.settled || *frame.answeredNs > momentStartedBy)
+            continue;
+        if (!lineRead)
+            lineRead = !m_link->inputWaiting();
+        if (!*lineRead)
+            return;
+        frame.settled = true;
+    }
 }
 
 // Fewer frames may still be answered than the counter has values: each that stays
-// unanswered cost a time-out, and each sent more than once did.
-quint8 CcpCommandQueue::unambiguousCtr(quint8 headCtr)
+// unanswered cost a time-out, and each sent more than once did. Only when answers come
+// faster than the queue's tick, as from a caller that answers by hand, can every CTR be
+// taken; the counter then stays where it was.
+std::optional<quint8> CcpCommandQueue::unambiguousCtr(quint8 headCtr)
 {
-    quint8 ctr = nextCtr();
-    for (int tried = 1; (ctr == headCtr || possiblyAnswered(ctr)) && tried < 256; ++tried)
-        ctr = nextCtr();
-    return ctr;
+    for (int ahead = 0; ahead < 256; ++ahead) {
+        const quint8 ctr = quint8((m_cmdCounter + quint32(ahead)) & 0xFF);
+        if (ctr != headCtr && !possiblyAnswered(ctr)) {
+            m_cmdCounter += quint32(ahead) + 1;
+            return ctr;
+        }
+    }
+    return std::nullopt;
 }
 
 // The command keeps its number; only the CTR on the wire moves, and on a clean line, where
 // every answer came before the next send, it never does.
-void CcpCommandQueue::claimCtr(CmdItem &head)
+bool CcpCommandQueue::claimCtr(CmdItem &head)
 {
     if (head.cro.size() < 2 || !possiblyAnswered(head.ctr))
-        return;
+        return true;
     quint8 ctr = head.ctr;
     for (int tried = 1; tried < 256; ++tried) {
         ++ctr;
-        if (!possiblyAnswered(ctr) && !head.positioningCtrs.contains(char(ctr)))
-            break;
+        if (!possiblyAnswered(ctr) && !head.positioningCtrs.contains(char(ctr))) {
+            qCDebug(lcLink) << "CTR" << head.ctr << "still awaits an answer; the command goes out with" << ctr;
+            head.ctr = ctr;
+            head.cro[1] = char(ctr);
+            return true;
+        }
     }
-    qCDebug(lcLink) << "CTR" << head.ctr << "still awaits an answer; the command goes out with" << ctr;
-    head.ctr = ctr;
-    head.cro[1] = char(ctr);
+    return false;
 }
 
 void CcpCommandQueue::headFramesEnded()
@@ -369,6 +399,7 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     const bool othersAwaited = frame && frame->cmd != CcpCommand::Connect && possiblyAnswered(ctr);
     if (frame && !frame->answeredNs)
         m_sentFrames[ctr].answeredNs = MonotonicTimer::now();
+    ++m_repliesHeard;
     if (CmdQueue.isEmpty())
         return std::nullopt;
     m_lastCrmTime.start();
@@ -403,8 +434,10 @@ std::optional<CcpCommandQueue::HeadReply> CcpCommandQueue::answerHead(const QByt
     // CONNECT compares no counter, but an answer that another command's frame may still
     // earn is that frame's.
     const bool stray = head.cmd == CcpCommand::Connect ? othersAwaited : frame && ctr != head.ctr;
-    if (stray)
+    if (stray) {
+        head.answerRefused = head.cmd == CcpCommand::Connect;
         return stale();
+    }
     const HeadReply reply{head.cmd, head.cro, errorFree, errorFree && ctr == head.ctr, head.seq};
     const bool acknowledged = head.cmd == CcpCommand::Connect ? reply.errorFree : reply.accepted;
     if (!acknowledged)

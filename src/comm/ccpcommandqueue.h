@@ -44,6 +44,9 @@ struct CmdItem
     // For a command that the ECU carries out at its MTA and that moves it (DNLOAD,
     // DNLOAD_6): where the MTA stands when it runs, if the queue knows.
     std::optional<quint32> mtaStart;
+    // A CONNECT: an answer to its current send was refused as another frame's. The ECU
+    // answers, so the CONNECT is not given up while such answers keep coming.
+    bool answerRefused = false;
 };
 
 // The counter values of a batch's first and last command, as its originator marked them.
@@ -67,17 +70,23 @@ struct ProgressMarks
 // - A CTR is possibly answered, and no new frame may carry it, while its frame's answer may
 //   still come: until the horizon for a frame that went out more than once, however many
 //   answers come, since an ECU or a bus can deliver one answer twice and no count tells the
-//   copies' answers apart; until its first answer for a frame not yet answered; and for
-//   SecondDeliveryMs after that first answer for a frame that went out once, the moment in
-//   which a second delivery of that answer follows the first. So a frame's first send never
-//   carries a CTR that another frame may still be answered with, and a clean line goes out as
-//   built: the counter comes round only after 256 sends, long after that moment. Once a frame
-//   has gone out with a later CTR than built, the frames right behind it do too, each finding
-//   its own CTR just answered, until the queue pauses for that moment.
+//   copies' answers apart; until its first answer for a frame not yet answered; and, for a
+//   frame that went out once, through the moment in which a second delivery of that answer
+//   follows the first: SecondDeliveryMs after the first answer, and then until the queue has
+//   found the line with nothing left unread. A GUI thread held past those milliseconds
+//   leaves a second copy unread on the line, so the moment cannot end while the copy waits;
+//   what arrives after such a check came later than the moment. So a frame's first send
+//   never carries a CTR that another frame may still be answered with: when every CTR is
+//   possibly answered, the head waits a tick. A clean line goes out as built: the counter
+//   comes round only after 256 sends, long after that moment. Once a frame has gone out with
+//   a later CTR than built, the frames right behind it do too, each finding its own CTR just
+//   answered, until the queue pauses for that moment.
 // CONNECT compares no CTR: it takes its own answer, an earlier CONNECT's (the link check
 // replaces its CONNECT every 100 ms) and, for an ECU that does not echo the CTR, one with any
 // other value, but not one with a CTR that another command's frame is possibly answered with:
-// that is the other frame's answer, and it never chooses the variable table.
+// that is the other frame's answer, and it never chooses the variable table. Such an answer
+// still tells that the ECU answers: a CONNECT that draws one is sent on past its last send
+// until the other frame's horizon has passed and its answer is taken.
 // A command that moves the ECU's MTA is never repeated
 // alone: the ECU may have carried it out and only its answer was lost, so each repeat
 // goes after a SET_MTA to where the command first ran, and the pair counts as one send.
@@ -103,9 +112,9 @@ public:
         quint32 seq;    // the head's command number
     };
 
-    // A second delivery of an answer comes right behind the first, within milliseconds even
-    // on a busy machine; a quarter time-out covers it, and a CONNECT refused meanwhile is
-    // still taken on its repeat.
+    // A second delivery of an answer comes right behind the first, within milliseconds; a
+    // quarter time-out covers it, and a CONNECT refused meanwhile is still taken on its
+    // repeat. The moment lasts until the line is found with nothing unread after it.
     static constexpr int SecondDeliveryMs = CcpProtocol::ReplyTimeoutMs / 4;
 
     explicit CcpCommandQueue(DataProcess *link, QObject *parent = nullptr);
@@ -131,6 +140,9 @@ public:
     std::optional<HeadReply> answerHead(const QByteArray &crm);
     // Whether a reply was taken for the head within the last ms milliseconds.
     bool repliedWithin(int ms) const;
+    // Command replies received so far, the refused and stale ones too: how a caller tells
+    // that the ECU answers at all.
+    quint32 repliesHeard() const { return m_repliesHeard; }
 
     void setProgressStartPos() override;
     void setProgressEndPos() override;
@@ -175,6 +187,8 @@ private:
         quint8 copies = 0;
         // On the monotonic clock: when its first answer came, if one did.
         std::optional<qint64> answeredNs;
+        // Sent once and answered: the moment of a second delivery is over.
+        bool settled = false;
         // Its horizon, on the monotonic clock; WhileHeadWaits until the command it belongs
         // to, the head, is taken or dropped.
         qint64 expiresNs = 0;
@@ -186,17 +200,23 @@ private:
     static QByteArray setMtaCro(quint32 addr, quint8 ctr);
     // A read's address and size, as its CRO carries them.
     static quint64 readKey(const QByteArray &cro);
-    // The head's CRO goes out: its first send or a repeat.
-    void sendCopy(CmdItem &head);
-    // A SET_MTA to the head's start goes out first; its answer sends the copy.
-    void sendPositioning(CmdItem &head);
+    // The head's CRO goes out: its first send or a repeat. False, and nothing sent, when
+    // no CTR is free for a first send.
+    bool sendCopy(CmdItem &head);
+    // A SET_MTA to the head's start goes out first; its answer sends the copy. False, and
+    // nothing sent, when no CTR is free for it.
+    bool sendPositioning(CmdItem &head);
     // A copy of the head's own CRO repeats its frame; any other CRO is a frame of its own.
     void sendFrame(CmdItem &head, const QByteArray &cro, bool repeat);
-    // A counter number whose CTR no frame still possibly answered carries.
-    quint8 unambiguousCtr(quint8 headCtr);
+    // A counter number whose CTR no frame still possibly answered carries, if any.
+    std::optional<quint8> unambiguousCtr(quint8 headCtr);
     // At the head's first send: a CTR that a frame still possibly answered carries gives
-    // way to the next one that none carries.
-    void claimCtr(CmdItem &head);
+    // way to the next one that none carries. False when none is free.
+    bool claimCtr(CmdItem &head);
+    // Ends the second-delivery moment of the frames answered at least SecondDeliveryMs
+    // ago, if the line holds nothing unread: a copy of their answer that had arrived by
+    // now has been read and judged.
+    void settleAnsweredFrames();
     // The frame an answer with this CTR is attributed to, until its horizon.
     const SentFrame *attributedFrame(quint8 ctr) const;
     // Whether a frame's answer with this CTR may still come, so no new frame may carry it
@@ -226,6 +246,7 @@ private:
     MonotonicTimer *sendCmdTimer;
     ProgressMarks m_progress;
     QElapsedTimer m_lastCrmTime; // invalid until the first reply
+    quint32 m_repliesHeard = 0;
 };
 
 #endif // CCPCOMMANDQUEUE_H

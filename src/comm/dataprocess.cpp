@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 
 DataProcess::DataProcess(QObject *parent)
     : QObject(parent)
@@ -282,6 +283,16 @@ void DataProcess::clearInput()
 {
     if (m_port->isOpen())
         m_port->readAll();
+}
+
+bool DataProcess::inputWaiting() const
+{
+    if (!m_port->isOpen())
+        return false;
+    if (m_port->bytesAvailable() > 0 || m_cutter.pending() > 0)
+        return true;
+    int unread = 0;
+    return ::ioctl(int(m_port->handle()), FIONREAD, &unread) == 0 && unread > 0;
 }
 
 void DataProcess::rescanPorts()

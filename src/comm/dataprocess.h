@@ -43,6 +43,9 @@ public:
     char isHandshaked() const;
     void clearHandshake();
     void clearInput();
+    // Whether bytes have arrived that the link has not yet handed on: in the kernel, in
+    // the port's buffer (reads may rest) or as the start of a frame.
+    bool inputWaiting() const;
     void rescanPorts();
     void setBaud(int baud);
     int configuredBaud() const;

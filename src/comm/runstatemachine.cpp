@@ -112,6 +112,7 @@ void RunStateMachine::startSet()
 void RunStateMachine::giveUp()
 {
     checkDevConnTimer->start();
+    m_repliesAtLinkCheck = m_queue->repliesHeard();
     m_link->closePort();
     m_queue->commandTimer()->stop();
     m_queue->clear();
@@ -137,6 +138,12 @@ void RunStateMachine::checkDevConn()
         m_softRunState = PortOpenFailed;
         emit softRunStateChanged();
         return;
+    }
+    // An answer refused as another frame's is the ECU answering all the same: the CONNECT
+    // is taken once that frame's answers can no longer come.
+    if (m_queue->repliesHeard() != m_repliesAtLinkCheck) {
+        m_repliesAtLinkCheck = m_queue->repliesHeard();
+        m_linkCheckAttempts = 0;
     }
     // The queue is stopped here, so this CONNECT is sent by hand and replaced on the next tick.
     m_queue->sendConnectNow();

@@ -85,7 +85,8 @@ private:
     QTimer *m_checkDAQTimer;
     QTimer *m_processDefaultTimer;
     int m_watchdogTicks = 0;     // startSet ticks in states 1 to 4 without progress
-    int m_linkCheckAttempts = 0; // CONNECTs sent by the link check
+    int m_linkCheckAttempts = 0; // CONNECTs sent by the link check since the ECU last answered
+    quint32 m_repliesAtLinkCheck = 0; // the queue's replies heard at the link check's last turn
     quint8 m_bootloadRunState = NoRestore;
 };
 

@@ -6,6 +6,7 @@
 #include "ecucontract.h"
 
 #include <QByteArray>
+#include <QtTest>
 
 // A command reply as the link hands it to the engine: FF, ERR, CTR, five data bytes.
 inline QByteArray crm(quint8 err, quint8 ctr, const QByteArray &data = QByteArray(5, '\0'),
@@ -28,6 +29,33 @@ inline void connectWithoutLine(CCPAgreement &ccp, quint8 editionMark = 0)
     data[1] = char(editionMark);
     ccp.readCanData(crm(0, 0, data));
     ccp.sendCmdListData(); // drops the acknowledged CONNECT
+}
+
+// One tick's work by hand: takes off an answered head and sends the next. Answered faster than
+// the queue's tick, every CTR may still see a second delivery of its answer; the head then
+// waits until one is free, as it would on the queue's own ticks. False if it never went out.
+inline bool sendHead(CCPAgreement &ccp)
+{
+    const auto sent = [&ccp] {
+        return ccp.cmdQueue().isEmpty() || ccp.cmdQueue().first().phase != CmdItem::Phase::Unsent;
+    };
+    ccp.sendCmdListData();
+    return QTest::qWaitFor([&] {
+        if (!sent())
+            ccp.sendCmdListData();
+        return sent();
+    });
+}
+
+// Sends the next count heads, answering each with the CTR it went out with.
+inline bool answerHeads(CCPAgreement &ccp, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!sendHead(ccp))
+            return false;
+        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+    }
+    return true;
 }
 
 // Lays raw bytes into the mirror, one byte a write.

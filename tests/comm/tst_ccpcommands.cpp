@@ -348,23 +348,26 @@ void TestCcpCommands::connectAnswerMatching()
     connectWithoutLine(ccp, EcuContract::NewTableEditionMark);
     const int newEditionAddr = ccp.getVarAdr(Edited);
     int answerCtr = -1;
+    // Started first, so that it is never shorter than the time since an answer in before().
+    QElapsedTimer sinceBefore;
+    sinceBefore.start();
     before(ccp, log, &answerCtr);
     if (QTest::currentTestFailed())
         return;
-    QElapsedTimer sinceBefore;
-    sinceBefore.start();
     // The link starts again: the queue is dropped and the tool is not connected, while the
     // answers of frames sent before may still come.
     ccp.againConnectDev();
     QVERIFY(!ccp.isConnected());
     ccp.sendConnectCmd();
     ccp.sendCmdListData(); // sends it
+    // The moment ends only at a send or tick after it; none comes until the answer below.
+    const bool sentWithinMoment = sinceBefore.elapsed() < CcpCommandQueue::SecondDeliveryMs;
     QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::Connect));
     const quint8 ctr = answerCtr < 0 ? ccp.cmdQueue().first().ctr : quint8(answerCtr);
 
     log.clear();
-    if (forAMoment && sinceBefore.elapsed() >= CcpCommandQueue::SecondDeliveryMs)
-        QSKIP("the machine took longer than a second delivery may");
+    if (forAMoment && !sentWithinMoment)
+        QSKIP("the machine took longer than a second delivery may before the CONNECT went out");
     // Without the edition mark: an answer taken for the CONNECT lays the older table over the ECU.
     ccp.readCanData(crm(0, ctr));
     const EcuVariables olderEdition;
@@ -451,13 +454,13 @@ void TestCcpCommands::extraAnswersTakeNoLaterFrame()
     // Commands answered one by one until the counter gives the repeated frame's CTR again.
     while (quint8(ccp.commandCounter()) != quint8(repeated)) {
         ccp.sendSetDaqPtrCmd(0, 0, 0);
-        ccp.sendCmdListData();
-        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
+        QVERIFY(answerHeads(ccp, 1));
     }
     const quint32 addr = 0x40009000;
     QVERIFY(ccp.sendShortUploadCmd(addr, 5));
-    ccp.sendCmdListData(); // sends the read
+    QVERIFY(sendHead(ccp));
     QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::ShortUp));
+    QVERIFY(ccp.cmdQueue().first().ctr != quint8(repeated));
 
     log.clear();
     ccp.readCanData(crm(0, quint8(repeated), QByteArray::fromHex("5a5a5a5a5a")));
@@ -515,10 +518,7 @@ void TestCcpCommands::progress()
 
     // Acknowledge 50 heads; the 1 ms tick would send each and remove it once answered,
     // here it is called directly.
-    for (int i = 0; i < 50; ++i) {
-        ccp.sendCmdListData();
-        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
-    }
+    QVERIFY(answerHeads(ccp, 50));
     ccp.sendCmdListData();
     QCOMPARE(ccp.getCmdRunProgress(), 0.51);
 

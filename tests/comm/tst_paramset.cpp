@@ -238,10 +238,7 @@ void TestParamSet::unreadableFilesLoadNothing()
     for (int i = 0; i < 8; ++i)
         QVERIFY(ccp.sendShortUploadCmd(0x40000100 + quint32(i), 1));
     ccp.setProgressEndPos();
-    for (int i = 0; i < 3; ++i) {
-        ccp.sendCmdListData();
-        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
-    }
+    QVERIFY(answerHeads(ccp, 3));
     ccp.sendCmdListData();
     const double progress = ccp.getCmdRunProgress();
     QCOMPARE(progress, 0.5);
@@ -534,10 +531,7 @@ void TestParamSet::loadCutOffByLinkReset()
     const int count = answered == "none" ? 0 : answered == "first set" ? firstSet
                                              : answered == "all but last" ? total - 1 : total;
     // Each tick takes off the head answered before and sends the next.
-    for (int i = 0; i < count; ++i) {
-        ccp.sendCmdListData();
-        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
-    }
+    QVERIFY(answerHeads(ccp, count));
     QCOMPARE(ccp.isParamSetLoadPending(), pending);
 
     ccp.againConnectDev();

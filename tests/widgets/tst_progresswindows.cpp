@@ -43,12 +43,9 @@ bool queueReads(CCPAgreement &ccp, quint32 first, int count)
 }
 
 // Each tick takes off the head answered before and sends the next.
-void answerHeads(CCPAgreement &ccp, int count)
+void answerHeadsAndTick(CCPAgreement &ccp, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        ccp.sendCmdListData();
-        ccp.readCanData(crm(0, ccp.cmdQueue().first().ctr));
-    }
+    QVERIFY(answerHeads(ccp, count));
     ccp.sendCmdListData();
 }
 
@@ -156,7 +153,7 @@ void TestProgressWindows::showsBatchProgress()
         ccp.setProgressEndPos();
     }
     QVERIFY(queueReads(ccp, addr + quint32(batch), after));
-    answerHeads(ccp, through);
+    answerHeadsAndTick(ccp, through);
 
     m_log->clear();
     processDisplay window(nullptr, &ccp);
@@ -217,7 +214,7 @@ void TestProgressWindows::keepsItsBatch()
     ccp.setProgressEndPos();
     if (joined)
         window.joinLoad();
-    answerHeads(ccp, through);
+    answerHeadsAndTick(ccp, through);
     m_log->clear();
     QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
     QCOMPARE(look(window), lookFor(shown));
@@ -239,7 +236,7 @@ void TestProgressWindows::followsWholeFactoryRestore()
     const int batch = ccp.cmdQueue().size();
     // A quarter of the way: in the set beside the program.
     const int through = batch / 4;
-    answerHeads(ccp, through);
+    answerHeadsAndTick(ccp, through);
 
     m_log->clear();
     processDisplay window(nullptr, &ccp);
@@ -270,13 +267,13 @@ void TestProgressWindows::closedWhileItsBatchRuns()
 
     QVERIFY(!window->close());
     QVERIFY(window && window->isHidden());
-    answerHeads(ccp, 5);
+    answerHeadsAndTick(ccp, 5);
     m_log->clear();
     QVERIFY(waitUntil([&] { return m_log->contains("progress"); }, 2000));
     QVERIFY(window && window->followsRunningWork());
     QCOMPARE(look(*window), QStringLiteral("closed at 60 %"));
 
-    answerHeads(ccp, 5);
+    answerHeadsAndTick(ccp, 5);
     QVERIFY(waitUntil([&] { return window.isNull(); }, 2000));
 }
 
@@ -289,7 +286,7 @@ void TestProgressWindows::followsNoWork()
     ccp.setProgressStartPos();
     QVERIFY(queueReads(ccp, 0x40000000, 10));
     ccp.setProgressEndPos();
-    answerHeads(ccp, 3);
+    answerHeadsAndTick(ccp, 3);
     processDisplay following(nullptr, &ccp);
     following.show();
     processDisplay window(nullptr, &ccp);
