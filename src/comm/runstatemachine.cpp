@@ -112,6 +112,8 @@ void RunStateMachine::startSet()
 void RunStateMachine::giveUp()
 {
     checkDevConnTimer->start();
+    // Each link check counts its own CONNECTs, from the ECU's last answer on.
+    m_linkCheckAttempts = 0;
     m_repliesAtLinkCheck = m_queue->repliesHeard();
     m_link->closePort();
     m_queue->commandTimer()->stop();
