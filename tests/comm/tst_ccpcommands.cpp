@@ -285,6 +285,13 @@ void writeUpToItsDnload(CCPAgreement &ccp)
     QCOMPARE(ccp.cmdQueue().at(1).cmd, int(CcpCommand::Dnload));
 }
 
+// Whether the head went out, at once or on a later tick: a head that finds every CTR one that
+// an answer may still come with waits for one to come free.
+bool wentOut(const CmdItem &head)
+{
+    return waitUntil([&head] { return head.phase != CmdItem::Phase::Unsent; }, 10000);
+}
+
 const QString Edited = QStringLiteral("Coolant_Temp_Min_C");
 } // namespace
 
@@ -517,8 +524,9 @@ void TestCcpCommands::extraAnswersTakeNoLaterFrame()
     }
     const quint32 addr = 0x40009000;
     QVERIFY(ccp.sendShortUploadCmd(addr, 5));
-    ccp.sendCmdListData(); // sends the read
+    ccp.sendCmdListData(); // drops the last SET_DAQ_PTR; the read goes out now or once a CTR is free
     QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::ShortUp));
+    QVERIFY(wentOut(ccp.cmdQueue().first()));
 
     log.clear();
     ccp.readCanData(crm(0, quint8(repeated), QByteArray::fromHex("5a5a5a5a5a")));
@@ -562,8 +570,7 @@ void TestCcpCommands::secondDeliveriesTakeNoLaterRead()
         const CmdItem &read = ccp.cmdQueue().first();
         QVERIFY2(read.state == CcpProtocol::PendingState,
                  qPrintable(QStringLiteral("read %1 took the second delivery of the answer before").arg(i)));
-        if (read.phase == CmdItem::Phase::Unsent)
-            QVERIFY(waitUntil([&] { return read.phase != CmdItem::Phase::Unsent; }, 10000));
+        QVERIFY(wentOut(read));
         const qint64 sinceAnswer = clock.elapsed() - firstAnswered.at(read.ctr);
         QVERIFY2(sinceAnswer >= CcpCommandQueue::SecondDeliveryMs,
                  qPrintable(QStringLiteral("read %1 went out with CTR %2, whose frame was answered %3 ms before")

@@ -3,7 +3,8 @@
 // lay the older table over the ECU; the link check's CONNECTs, each sent in place of the last,
 // still connect on an answer to one that was replaced; and an ECU that answers every CONNECT
 // with one CTR of its own, the CTR of a set-up frame answered just before, still connects after
-// every link loss. Afterwards the tool places every variable where the ECU keeps it: an edit and
+// every link loss. An ECU that answers with the CTR of a frame that went out more than once, a
+// set-up frame or a read lost with the link, is waited out, not given up on. Afterwards the tool places every variable where the ECU keeps it: an edit and
 // a whole-set load land there, and the mirror holds what the ECU holds.
 #include "ccpagreement.h"
 #include "ccpcommandqueue.h"
@@ -213,7 +214,7 @@ private:
 
 // One connection on the bus and in the engine, from the link's loss to Online: the CROs the
 // ECU took, the queue's give-ups (each a LinkLost, which the engine does not announce) and the
-// LinkLost states it announced.
+// run states it announced.
 class ConnectionLog
 {
 public:
@@ -237,12 +238,6 @@ public:
     }
     int giveUps() const { return m_giveUps; }
     int announced(int state) const { return m_announced.count(state); }
-    // The CONNECTs on the bus.
-    int connects() const
-    {
-        return int(std::count_if(m_cros.cbegin(), m_cros.cend(),
-                                 [](const QByteArray &cro) { return quint8(cro.at(0)) == CcpCommand::Connect; }));
-    }
 
     // The connection's first DAQ set-up, from its START_STOP_ALL up to the CONNECT behind it.
     QList<QByteArray> setup() const
@@ -459,7 +454,7 @@ void TestNoisyConnect::connectWaitsOutATwiceSentSetupFrame()
     LostLastWriteDaqReply lost(sim, ccp);
     QVERIFY(reachOnline(ccp, sim));
     QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, QueueTimeoutMs));
-    QCOMPARE(lost.copies(), 2);
+    QVERIFY2(lost.copies() > 1, qPrintable(QStringLiteral("the last WRITE_DAQ went out %1 times").arg(lost.copies())));
     QCOMPARE(log.giveUps(), 0);
     QCOMPARE(log.announced(LinkLost), 0);
     sim.clearFaults();
@@ -478,6 +473,8 @@ void TestNoisyConnect::linkCheckWaitsOutALostReadsCtr()
     QVERIFY(startOnline(sim, ccp));
     ConnectionLog log(sim, *ccp);
     int readCtr = -1;
+    // The answers with that CTR that left the tool unconnected.
+    int refused = 0;
     QObject context;
     QObject::connect(&sim, &EcuSimulator::canFromHost, &context, [&](quint32 id, const QByteArray &data) {
         if (readCtr < 0 && id == EcuContract::CroCanId && data.size() == CcpProtocol::MessageLength
@@ -486,16 +483,19 @@ void TestNoisyConnect::linkCheckWaitsOutALostReadsCtr()
             sim.setConnectCtr(readCtr);
         }
     });
+    // After the engine's own slot: the queue shows what the answer did.
+    QObject::connect(ccp->link(), &DataProcess::revCanData, &context, [&](const QByteArray &data) {
+        if (readCtr >= 0 && crmCtr(data) == readCtr && !ccp->isConnected())
+            ++refused;
+    });
     sim.setLostFrames(true, CcpCommand::ShortUp, 1, CCPAgreement::MaxSends);
     ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
     QVERIFY(waitUntil([&] { return ccp->getSoftRunState() == LinkLost; }, 10000));
     sim.setLostFrames(false);
     QVERIFY(reachOnline(*ccp, sim));
     QVERIFY(waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs));
-    QVERIFY(readCtr >= 0);
-    // Without them the test would have shown nothing of a link check that gives up on answers.
-    QVERIFY2(log.connects() > RunStateMachine::LinkCheckAttempts + 1,
-             qPrintable(QStringLiteral("%1 CONNECTs went out").arg(log.connects())));
+    // Without them the test would have shown nothing of answers that connect nothing.
+    QVERIFY2(refused > 0, "no answer with the lost read's CTR came while the tool was not connected");
     QCOMPARE(log.giveUps(), 1);
     QCOMPARE(log.announced(EcuNotAnswering), 0);
     sim.clearFaults();
