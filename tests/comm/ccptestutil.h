@@ -31,20 +31,28 @@ inline void connectWithoutLine(CCPAgreement &ccp, quint8 editionMark = 0)
     ccp.sendCmdListData(); // drops the acknowledged CONNECT
 }
 
-// One tick's work by hand: takes off an answered head and sends the next. Answered faster than
-// the queue's tick, every CTR may still see a second delivery of its answer; the head then
-// waits until one is free, as it would on the queue's own ticks. False if it never went out.
-inline bool sendHead(CCPAgreement &ccp)
+// Whether the head went out, at once or once a CTR came free: answered faster than the
+// queue's tick, every CTR may still see a second delivery of its answer, and the head waits
+// for one, as it would on the queue's own ticks.
+inline bool headWentOut(CCPAgreement &ccp)
 {
     const auto sent = [&ccp] {
         return ccp.cmdQueue().isEmpty() || ccp.cmdQueue().first().phase != CmdItem::Phase::Unsent;
     };
+    return QTest::qWaitFor(
+        [&] {
+            if (!sent())
+                ccp.sendCmdListData();
+            return sent();
+        },
+        10000);
+}
+
+// One tick's work by hand: takes off an answered head and sends the next.
+inline bool sendHead(CCPAgreement &ccp)
+{
     ccp.sendCmdListData();
-    return QTest::qWaitFor([&] {
-        if (!sent())
-            ccp.sendCmdListData();
-        return sent();
-    });
+    return headWentOut(ccp);
 }
 
 // Sends the next count heads, answering each with the CTR it went out with.

@@ -3,15 +3,19 @@
 #include "appfolder.h"
 #include "dataprocess.h"
 #include "debuglog.h"
+#include "eventwait.h"
 #include "portlister.h"
 #include "testports.h"
 
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <array>
 #include <functional>
+#include <limits>
 
 using Build = std::function<void(CCPAgreement &)>;
 Q_DECLARE_METATYPE(Build)
@@ -45,6 +49,7 @@ private slots:
     void connectBehindSetupTakesAnAnsweredFramesCtr();
     void extraAnswersTakeNoLaterFrame_data();
     void extraAnswersTakeNoLaterFrame();
+    void secondDeliveriesTakeNoLaterRead();
     void refusedPositioningWaitsForItsTimeout();
     void progress();
     void transferStartFollowsTheMta_data();
@@ -289,24 +294,33 @@ void TestCcpCommands::connectAnswerMatching_data()
     QTest::addColumn<bool>("connects");
     // Refused only for the moment in which a second delivery of the frame's answer may follow.
     QTest::addColumn<bool>("forAMoment");
+    // -1, or the answer came once before while the CONNECT waited, and the thread was then held
+    // this long: the queue read nothing and sent nothing until this, the answer's second delivery.
+    QTest::addColumn<int>("heldMs");
 
-    QTest::newRow("its own CTR") << BeforeConnect([](CCPAgreement &, const DebugLog &, int *) {}) << true << false;
+    const BeforeConnect setDaqPtrSent = [](CCPAgreement &c, const DebugLog &, int *ctr) {
+        c.sendSetDaqPtrCmd(0, 0, 0);
+        c.sendCmdListData(); // sends it
+        *ctr = c.cmdQueue().first().ctr;
+    };
+    QTest::newRow("its own CTR") << BeforeConnect([](CCPAgreement &, const DebugLog &, int *) {}) << true << false
+                                 << -1;
     // As the link check sends a CONNECT in place of the last.
     QTest::newRow("an earlier CONNECT's CTR") << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
         c.sendConnectCmd();
         *ctr = c.cmdQueue().first().ctr;
         c.sendCmdListData();
-    }) << true << false;
+    }) << true << false << -1;
     // An ECU that does not echo the counter.
     QTest::newRow("a CTR no frame carries") << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
         *ctr = quint8(c.commandCounter() + 100);
-    }) << true << false;
+    }) << true << false << -1;
     QTest::newRow("the CTR of a SET_MTA that went out twice")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
                c.sendSetMtaCmd(0x40009582);
                repeatThenAnswer(c, log, 1, ctr);
            })
-        << false << false;
+        << false << false << -1;
     // A second delivery of its answer may still follow.
     QTest::newRow("the CTR of a SET_DAQ_PTR answered a moment ago")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
@@ -315,21 +329,19 @@ void TestCcpCommands::connectAnswerMatching_data()
                *ctr = c.cmdQueue().first().ctr;
                c.readCanData(crm(0, quint8(*ctr)));
            })
-        << false << true;
-    QTest::newRow("the CTR of a SET_DAQ_PTR never answered")
-        << BeforeConnect([](CCPAgreement &c, const DebugLog &, int *ctr) {
-               c.sendSetDaqPtrCmd(0, 0, 0);
-               c.sendCmdListData(); // sends it
-               *ctr = c.cmdQueue().first().ctr;
-           })
-        << false << false;
+        << false << true << -1;
+    QTest::newRow("the CTR of a SET_DAQ_PTR never answered") << setDaqPtrSent << false << false << -1;
+    // A held thread does not shorten the moment in which a second delivery may follow.
+    for (const int held : {60, 100, 140})
+        QTest::addRow("the CTR of a SET_DAQ_PTR answered once, the thread held %d ms", held)
+            << setDaqPtrSent << false << false << held;
     QTest::newRow("the CTR of a DNLOAD that went out twice")
         << BeforeConnect([](CCPAgreement &c, const DebugLog &log, int *ctr) {
                writeUpToItsDnload(c);
                if (!QTest::currentTestFailed())
                    repeatThenAnswer(c, log, 1, ctr);
            })
-        << false << false;
+        << false << false << -1;
 }
 
 // A CONNECT is taken with any CTR, also an earlier CONNECT's or one that no frame carries, but
@@ -340,6 +352,7 @@ void TestCcpCommands::connectAnswerMatching()
     QFETCH(BeforeConnect, before);
     QFETCH(bool, connects);
     QFETCH(bool, forAMoment);
+    QFETCH(int, heldMs);
 
     DebugLog log;
     CCPAgreement ccp;
@@ -364,6 +377,13 @@ void TestCcpCommands::connectAnswerMatching()
     const bool sentWithinMoment = sinceBefore.elapsed() < CcpCommandQueue::SecondDeliveryMs;
     QCOMPARE(ccp.cmdQueue().first().cmd, int(CcpCommand::Connect));
     const quint8 ctr = answerCtr < 0 ? ccp.cmdQueue().first().ctr : quint8(answerCtr);
+    if (heldMs >= 0) {
+        // The frame's own first answer.
+        ccp.readCanData(crm(0, ctr));
+        QVERIFY(!ccp.isConnected());
+        // Held: no event is processed, so no tick comes and nothing is read or sent.
+        QThread::msleep(ulong(heldMs));
+    }
 
     log.clear();
     if (forAMoment && !sentWithinMoment)
@@ -388,42 +408,83 @@ void TestCcpCommands::connectAnswerMatching()
 void TestCcpCommands::connectBehindSetupTakesAnAnsweredFramesCtr_data()
 {
     QTest::addColumn<int>("fromLast"); // which set-up frame's CTR the ECU answers with
-    QTest::newRow("the last set-up frame's") << 0;
-    QTest::newRow("the 20th from last") << 19;
+    QTest::addColumn<bool>("sentTwice"); // that frame timed out once and went out again
+    QTest::newRow("the last set-up frame's") << 0 << false;
+    QTest::newRow("the 20th from last") << 19 << false;
+    QTest::newRow("the last set-up frame's, sent twice") << 0 << true;
+    QTest::newRow("the 10th from last, sent twice") << 9 << true;
+    QTest::newRow("the first set-up frame's, sent twice") << 39 << true;
 }
 
-// An ECU that does not echo the CTR answers the CONNECT behind the DAQ set-up with a value of
-// its own, which may be that of a set-up frame sent once and answered a moment ago. That frame
-// has its answer: the CONNECT connects on it, at the latest on its repeat, once no second
-// delivery of the frame's answer can follow.
+// An ECU that does not echo the CTR answers every CONNECT behind the DAQ set-up with a value of
+// its own, which may be that of a set-up frame. A frame sent once and answered a moment ago has
+// its answer: the CONNECT connects on it, at the latest on its repeat, once no second delivery
+// of the frame's answer can follow. A frame that went out twice may be answered until its
+// horizon, and until then the answer is that frame's and chooses no table; but the ECU answers,
+// so the CONNECT is not given up: it connects once that horizon has passed.
 void TestCcpCommands::connectBehindSetupTakesAnAnsweredFramesCtr()
 {
     QFETCH(int, fromLast);
+    QFETCH(bool, sentTwice);
+    DebugLog log;
     CCPAgreement ccp;
     ccp.runStateTimer()->stop();
-    connectWithoutLine(ccp);
+    connectWithoutLine(ccp, EcuContract::NewTableEditionMark);
+    const int newEditionAddr = ccp.getVarAdr(Edited);
+    QSignalSpy gaveUp(ccp.findChild<CcpCommandQueue *>(), &CcpCommandQueue::gaveUp);
+    constexpr int SetupFrames = 40;
+    const int answerFrame = SetupFrames - 1 - fromLast;
     QList<quint8> setupCtrs;
-    for (int i = 0; i < 40; ++i) {
+    // How long a frame's answers may come after its command was taken.
+    constexpr qint64 HorizonMs = qint64(CcpProtocol::MaxSends) * CcpProtocol::ReplyTimeoutMs;
+    // Started before the frame sent twice first goes out: its horizon lies at least HorizonMs on.
+    QElapsedTimer sinceSentTwice;
+    for (int i = 0; i < SetupFrames; ++i) {
         ccp.sendSetDaqPtrCmd(0, uchar(i / CcpProtocol::OdtSize), uchar(i % CcpProtocol::OdtSize));
+        if (sentTwice && i == answerFrame) {
+            sinceSentTwice.start();
+            int ctr = -1;
+            repeatThenAnswer(ccp, log, 1, &ctr);
+            if (QTest::currentTestFailed())
+                return;
+            setupCtrs.append(quint8(ctr));
+            continue;
+        }
         ccp.sendCmdListData(); // drops the answered one before it and sends it
         setupCtrs.append(ccp.cmdQueue().first().ctr);
         ccp.readCanData(crm(0, setupCtrs.last()));
     }
     ccp.sendConnectCmd();
     ccp.sendCmdListData(); // sends it
+    QElapsedTimer sinceConnect;
+    sinceConnect.start();
     const CmdItem &connect = ccp.cmdQueue().first();
     QCOMPARE(connect.cmd, int(CcpCommand::Connect));
-    const quint8 answerCtr = setupCtrs.at(setupCtrs.size() - 1 - fromLast);
+    const quint8 answerCtr = setupCtrs.at(answerFrame);
     QVERIFY(answerCtr != connect.ctr);
 
-    // The tool is still connected from before the set-up: only the head tells.
-    ccp.readCanData(crm(0, answerCtr));
-    if (connect.state != 0) {
-        QTRY_COMPARE(connect.tries, uchar(2));
+    // The ECU answers every send of the CONNECT, without the edition mark. The tool is still
+    // connected from before the set-up: only the head tells.
+    for (;;) {
         ccp.readCanData(crm(0, answerCtr));
+        const bool beforeHorizon = sentTwice && sinceSentTwice.elapsed() < HorizonMs;
+        if (connect.state == CcpProtocol::AcknowledgedState) {
+            QVERIFY2(!beforeHorizon, "taken while the frame sent twice could still be answered");
+            break;
+        }
+        QCOMPARE(ccp.getVarAdr(Edited), newEditionAddr);
+        const uchar copies = connect.copies;
+        // A give-up drops the queue, the CONNECT with it.
+        QVERIFY(waitUntil([&] { return !gaveUp.isEmpty() || connect.copies > copies; }, 10 * HorizonMs));
+        QVERIFY2(gaveUp.isEmpty(), qPrintable(QStringLiteral("the CONNECT given up after %1 sends, %2 ms after its first")
+                                                  .arg(copies)
+                                                  .arg(sinceConnect.elapsed())));
     }
-    QCOMPARE(connect.state, uchar(0));
-    QVERIFY(connect.tries <= 2);
+    QVERIFY(ccp.isConnected());
+    // The answer taken chose the table.
+    QCOMPARE(ccp.getVarAdr(Edited), EcuVariables().getVarAdr(Edited));
+    if (!sentTwice)
+        QVERIFY(connect.tries <= 2);
 }
 
 void TestCcpCommands::extraAnswersTakeNoLaterFrame_data()
@@ -472,6 +533,56 @@ void TestCcpCommands::extraAnswersTakeNoLaterFrame()
     QCOMPARE(ccp.cmdQueue().first().state, uchar(0));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(int(ccp.ecuMemMirror().value(addr + quint32(i))), i + 1);
+}
+
+// Reads answered at once, faster than the moment in which a second delivery may follow, and
+// each answer delivered twice, the second time behind the next read's send: soon every CTR is
+// one whose answer may still come. A read then waits to go out rather than carry one of them,
+// so it takes no copy of an answer before it, and the mirror holds each read's own bytes.
+void TestCcpCommands::secondDeliveriesTakeNoLaterRead()
+{
+    DebugLog log; // the stale answers' lines, one a read, are not shown
+    CCPAgreement ccp;
+    ccp.runStateTimer()->stop();
+    connectWithoutLine(ccp);
+    QElapsedTimer clock;
+    clock.start();
+    // By CTR: when the first answer of the last frame with it was handed in, before the queue
+    // saw it, so that the queue's own moment lies no earlier.
+    std::array<qint64, 256> firstAnswered;
+    firstAnswered.fill(std::numeric_limits<qint64>::min() / 2);
+    constexpr int Reads = 1200;
+    constexpr int ReadBytes = CcpProtocol::MaxTransferBytes;
+    QByteArray secondDelivery;
+    for (int i = 0; i < Reads; ++i) {
+        const quint32 addr = EcuContract::MemoryStart + quint32(i * ReadBytes);
+        const char raw[ReadBytes] = {char(i), char(i >> 8), char(0x5a), char(~i), char(0xc3)};
+        const QByteArray bytes(raw, ReadBytes);
+        QVERIFY(ccp.sendShortUploadCmd(addr, ReadBytes));
+        ccp.sendCmdListData(); // drops the read before and sends this one, unless it is to wait
+        if (!secondDelivery.isEmpty())
+            ccp.readCanData(secondDelivery);
+        const CmdItem &read = ccp.cmdQueue().first();
+        QVERIFY2(read.state == CcpProtocol::PendingState,
+                 qPrintable(QStringLiteral("read %1 took the second delivery of the answer before").arg(i)));
+        QVERIFY(headWentOut(ccp));
+        const qint64 sinceAnswer = clock.elapsed() - firstAnswered.at(read.ctr);
+        QVERIFY2(sinceAnswer >= CcpCommandQueue::SecondDeliveryMs,
+                 qPrintable(QStringLiteral("read %1 went out with CTR %2, whose frame was answered %3 ms before")
+                                .arg(i)
+                                .arg(read.ctr)
+                                .arg(sinceAnswer)));
+        secondDelivery = crm(0, read.ctr, bytes);
+        firstAnswered[read.ctr] = clock.elapsed();
+        ccp.readCanData(secondDelivery);
+        QCOMPARE(read.state, uchar(CcpProtocol::AcknowledgedState));
+        QByteArray mirrored;
+        for (int b = 0; b < ReadBytes; ++b)
+            mirrored.append(char(ccp.ecuMemMirror().value(addr + quint32(b))));
+        QVERIFY2(mirrored == bytes, qPrintable(QStringLiteral("read %1: %2 in the mirror, answered %3")
+                                                   .arg(i)
+                                                   .arg(QString(mirrored.toHex()), QString(bytes.toHex()))));
+    }
 }
 
 // The refusal of the SET_MTA that positions a repeat is that SET_MTA's own answer, no stale

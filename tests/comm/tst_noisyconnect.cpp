@@ -3,7 +3,8 @@
 // lay the older table over the ECU; the link check's CONNECTs, each sent in place of the last,
 // still connect on an answer to one that was replaced; and an ECU that answers every CONNECT
 // with one CTR of its own, the CTR of a set-up frame answered just before, still connects after
-// every link loss. Afterwards the tool places every variable where the ECU keeps it: an edit and
+// every link loss. An ECU that answers with the CTR of a frame that went out more than once, a
+// set-up frame or a read lost with the link, is waited out, not given up on. Afterwards the tool places every variable where the ECU keeps it: an edit and
 // a whole-set load land there, and the mirror holds what the ECU holds.
 #include "ccpagreement.h"
 #include "ccpcommandqueue.h"
@@ -49,6 +50,13 @@ int crmCtr(const QByteArray &data)
     return quint8(data.at(DatalineFrame::CanHeaderLength + 2));
 }
 
+// Whether the CRO is the DAQ set-up's last SET_DAQ_PTR.
+bool isLastDaqPointer(const CCPAgreement &ccp, const QByteArray &cro)
+{
+    return quint8(cro.at(0)) == CcpCommand::SetDaqPtr
+        && quint8(cro.at(3)) * CcpProtocol::OdtSize + quint8(cro.at(4)) == ccp.daqAddrList().size() - 1;
+}
+
 // Follows the connection's DAQ set-up on the bus. Its last SET_DAQ_PTR is answered past the
 // time-out, so it goes out again and its first answer takes it; the copy's answer comes half a
 // time-out later, while the CONNECT queued behind the set-up waits, and that CONNECT is struck.
@@ -81,17 +89,11 @@ private:
     static constexpr int FirstAnswerMs = CCPAgreement::ReplyTimeoutMs + 100;
     static constexpr int CopyAnswerMs = FirstAnswerMs - CCPAgreement::ReplyTimeoutMs + CCPAgreement::ReplyTimeoutMs / 2;
 
-    bool isLastPointer(const QByteArray &cro) const
-    {
-        return quint8(cro.at(0)) == CcpCommand::SetDaqPtr
-            && quint8(cro.at(3)) * CcpProtocol::OdtSize + quint8(cro.at(4)) == m_ccp.daqAddrList().size() - 1;
-    }
-
     void frame(const QByteArray &cro)
     {
         switch (m_stage) {
         case Stage::Setup:
-            if (isLastPointer(cro)) {
+            if (isLastDaqPointer(m_ccp, cro)) {
                 m_lateCro = cro;
                 m_sim.setLateReply(FirstAnswerMs, CcpCommand::SetDaqPtr);
                 m_stage = Stage::Late;
@@ -171,9 +173,48 @@ private:
     bool m_seen = false;
 };
 
+// Follows the first DAQ set-up on the bus: the reply to its last WRITE_DAQ is lost, so that frame
+// goes out twice, and from then on the ECU answers every CONNECT with that frame's CTR.
+class LostLastWriteDaqReply
+{
+public:
+    LostLastWriteDaqReply(EcuSimulator &sim, const CCPAgreement &ccp)
+    {
+        QObject::connect(&sim, &EcuSimulator::canFromHost, &m_context, [this, &sim, &ccp](quint32 id, const QByteArray &data) {
+            if (id != EcuContract::CroCanId || data.size() != CcpProtocol::MessageLength)
+                return;
+            const quint8 code = quint8(data.at(0));
+            if (m_cro.isEmpty()) {
+                if (isLastDaqPointer(ccp, data))
+                    m_lastPointerSeen = true;
+                else if (m_lastPointerSeen && code == CcpCommand::WriteDaq) {
+                    m_cro = data;
+                    sim.setLostReplies(true, CcpCommand::WriteDaq, 1, 1);
+                    sim.setConnectCtr(quint8(data.at(1)));
+                }
+            }
+            if (!m_cro.isEmpty() && !m_connectSeen) {
+                m_connectSeen = code == CcpCommand::Connect;
+                if (data == m_cro)
+                    ++m_copies;
+            }
+        });
+    }
+
+    // The copies of that WRITE_DAQ before the CONNECT behind the set-up.
+    int copies() const { return m_copies; }
+
+private:
+    QObject m_context;
+    bool m_lastPointerSeen = false;
+    QByteArray m_cro;
+    bool m_connectSeen = false;
+    int m_copies = 0;
+};
+
 // One connection on the bus and in the engine, from the link's loss to Online: the CROs the
 // ECU took, the queue's give-ups (each a LinkLost, which the engine does not announce) and the
-// LinkLost states it announced.
+// run states it announced.
 class ConnectionLog
 {
 public:
@@ -185,20 +226,18 @@ public:
         });
         QObject::connect(ccp.findChild<CcpCommandQueue *>(), &CcpCommandQueue::gaveUp, &m_context,
                          [this] { ++m_giveUps; });
-        QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, &m_context, [this, &ccp] {
-            if (ccp.getSoftRunState() == LinkLost)
-                ++m_announcedLosses;
-        });
+        QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, &m_context,
+                         [this, &ccp] { m_announced.append(ccp.getSoftRunState()); });
     }
 
     void restart()
     {
         m_cros.clear();
         m_giveUps = 0;
-        m_announcedLosses = 0;
+        m_announced.clear();
     }
     int giveUps() const { return m_giveUps; }
-    int announcedLosses() const { return m_announcedLosses; }
+    int announced(int state) const { return m_announced.count(state); }
 
     // The connection's first DAQ set-up, from its START_STOP_ALL up to the CONNECT behind it.
     QList<QByteArray> setup() const
@@ -232,7 +271,7 @@ private:
     QObject m_context;
     QList<QByteArray> m_cros;
     int m_giveUps = 0;
-    int m_announcedLosses = 0;
+    QList<int> m_announced;
 };
 } // namespace
 
@@ -246,6 +285,8 @@ private slots:
     void linkCheckConnectsOnAReplacedConnectsAnswer();
     void fixedConnectCtrConnectsAfterEveryLoss_data();
     void fixedConnectCtrConnectsAfterEveryLoss();
+    void connectWaitsOutATwiceSentSetupFrame();
+    void linkCheckWaitsOutALostReadsCtr();
 
 private:
     // The tool's table is the ECU's own edition, an edit and a whole-set load land where the
@@ -345,7 +386,7 @@ void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
         QStringList off;
         if (log.giveUps() != inducedGiveUps)
             off << QStringLiteral("%1 give-ups").arg(log.giveUps());
-        if (log.announcedLosses() > 0)
+        if (log.announced(LinkLost) > 0)
             off << QStringLiteral("LinkLost announced");
         const QList<QByteArray> setup = log.setup();
         if (setup.size() != 1 + 2 * ccp.daqAddrList().size())
@@ -395,6 +436,70 @@ void TestNoisyConnect::fixedConnectCtrConnectsAfterEveryLoss()
              "the ECU's CTR was never that of a frame answered right before the CONNECT");
     sim.clearFaults();
     landsByTheEcusTable(sim, ccp);
+}
+
+// The set-up's last WRITE_DAQ goes out twice, and the ECU answers the CONNECT behind the set-up
+// with that frame's CTR: the answer is the WRITE_DAQ's for as long as its other copy's may still
+// come, but the ECU answers, so the CONNECT waits for that time to pass rather than give up and
+// set the link up again.
+void TestNoisyConnect::connectWaitsOutATwiceSentSetupFrame()
+{
+    EcuSimulator sim;
+    sim.setNewTableEdition(true);
+    QVERIFY(sim.start());
+    sim.setLiveValuesRunning(false);
+    TestPorts::listOnly(sim.portName());
+    CCPAgreement ccp;
+    ConnectionLog log(sim, ccp);
+    LostLastWriteDaqReply lost(sim, ccp);
+    QVERIFY(reachOnline(ccp, sim));
+    QVERIFY(waitUntil([&] { return ccp.cmdQueue().isEmpty(); }, QueueTimeoutMs));
+    QVERIFY2(lost.copies() > 1, qPrintable(QStringLiteral("the last WRITE_DAQ went out %1 times").arg(lost.copies())));
+    QCOMPARE(log.giveUps(), 0);
+    QCOMPARE(log.announced(LinkLost), 0);
+    sim.clearFaults();
+    landsByTheEcusTable(sim, ccp);
+}
+
+// From Online a read goes unanswered through every send, and the link with it. The ECU that
+// returns answers each of the link check's CONNECTs with that read's CTR: an answer that the
+// read's other copies may have earned and that connects nothing until they can no longer come,
+// but an answer all the same, so the link check never announces an ECU that does not answer.
+void TestNoisyConnect::linkCheckWaitsOutALostReadsCtr()
+{
+    EcuSimulator sim;
+    sim.setNewTableEdition(true);
+    std::unique_ptr<CCPAgreement> ccp;
+    QVERIFY(startOnline(sim, ccp));
+    ConnectionLog log(sim, *ccp);
+    int readCtr = -1;
+    // The answers with that CTR that left the tool unconnected.
+    int refused = 0;
+    QObject context;
+    QObject::connect(&sim, &EcuSimulator::canFromHost, &context, [&](quint32 id, const QByteArray &data) {
+        if (readCtr < 0 && id == EcuContract::CroCanId && data.size() == CcpProtocol::MessageLength
+            && quint8(data.at(0)) == CcpCommand::ShortUp) {
+            readCtr = quint8(data.at(1));
+            sim.setConnectCtr(readCtr);
+        }
+    });
+    // After the engine's own slot: the queue shows what the answer did.
+    QObject::connect(ccp->link(), &DataProcess::revCanData, &context, [&](const QByteArray &data) {
+        if (readCtr >= 0 && crmCtr(data) == readCtr && !ccp->isConnected())
+            ++refused;
+    });
+    sim.setLostFrames(true, CcpCommand::ShortUp, 1, CCPAgreement::MaxSends);
+    ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+    QVERIFY(waitUntil([&] { return ccp->getSoftRunState() == LinkLost; }, 10000));
+    sim.setLostFrames(false);
+    QVERIFY(reachOnline(*ccp, sim));
+    QVERIFY(waitUntil([&] { return ccp->cmdQueue().isEmpty(); }, QueueTimeoutMs));
+    // Without them the test would have shown nothing of answers that connect nothing.
+    QVERIFY2(refused > 0, "no answer with the lost read's CTR came while the tool was not connected");
+    QCOMPARE(log.giveUps(), 1);
+    QCOMPARE(log.announced(EcuNotAnswering), 0);
+    sim.clearFaults();
+    landsByTheEcusTable(sim, *ccp);
 }
 
 void TestNoisyConnect::landsByTheEcusTable(EcuSimulator &sim, CCPAgreement &ccp)
