@@ -72,6 +72,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     // Title bar and menus.
@@ -318,6 +319,8 @@ private:
     void rebasePressureCurve();
     quint8 m_connectPhase = 0;
     bool m_pagesLoaded = false;
+    // Some reload has set the pages; until then they hold the form's own values.
+    bool m_pagesFilled = false;
     int m_connectIcon = 1;
     bool m_connectBlink = false;
     QPointer<processDisplay> m_processDisplay;

@@ -146,9 +146,20 @@ void MainGUI::openParamSetLoadingWindow(const QString &title)
     m_processDisplay->followParamSetLoad();
 }
 
+void MainGUI::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The queue's give-up settles the link without announcing it: one during the first
+    // connection ends the splash with no reaction that reloaded the pages. While the link is
+    // still coming up, its own states reload them.
+    if (!m_pagesFilled && m_ccp->getSoftRunState() > Online)
+        refreshAllPages();
+}
+
 void MainGUI::refreshAllPages()
 {
     qCDebug(lcWindow) << "refreshAllPages";
+    m_pagesFilled = true;
     // The version step refills the lists whose current items the parameter refresh chooses.
     showVersionInfo();
     refreshParameterPages();

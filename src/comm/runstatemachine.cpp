@@ -130,6 +130,8 @@ void RunStateMachine::checkDevConn()
     qCDebug(lcLink) << "ccc";
     if (m_queue->isConnected()) {
         checkDevConnTimer->stop();
+        // The line answers: a re-search the watchdog left running would tear this connection down.
+        serchDevTimer->stop();
         m_softRunState = EcuConnect;
         startSetTimer->start();
         m_queue->clear();

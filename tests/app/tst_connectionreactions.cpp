@@ -1,5 +1,6 @@
 // The window's reactions to the link's run states, against the simulator over a pty or with no adapter.
 #include "ccpagreement.h"
+#include "ccpcommandqueue.h"
 #include "debuglog.h"
 #include "ecumemorycheck.h"
 #include "ecusimulator.h"
@@ -12,6 +13,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -50,10 +53,19 @@ private slots:
     void twoOnlineInARow();
     void linkLostDuringUpload_data();
     void linkLostDuringUpload();
+    void replugDuringUpload_data();
+    void replugDuringUpload();
 
 private:
     // silentEcu: the data line answers, the ECU behind it does not.
     void start(WindowFixture::Line line, bool silentEcu = false);
+    // Against the simulator, its memory kept still, with an upload that takes some seconds.
+    void startSlowUpload();
+    // The watchdog reports once it has counted WatchdogTicks set-up ticks and heard nothing
+    // for CrmSilenceMs. Cut two ticks before it has counted them, the link is reported lost
+    // within a second, while the queue still repeats the read at its head (for 2 s). The cut
+    // comes once, while context lives.
+    void cutDuringUpload(LinkCut &link, const QObject &context);
     bool waitForReactions(int state, int count, int timeoutMs);
     // 0 disconnected, 1 connecting, 2 connected, -1 another picture.
     int picture() const;
@@ -63,6 +75,8 @@ private:
     std::unique_ptr<LoadingWindowWatch> m_windows;
     std::unique_ptr<WindowFixture> m_fixture;
     QList<Reaction> m_reactions;
+    int m_uploadTicks = -1;
+    bool m_linkCut = false;
 };
 
 void TestConnectionReactions::init()
@@ -70,6 +84,8 @@ void TestConnectionReactions::init()
     m_log = std::make_unique<DebugLog>();
     m_windows = std::make_unique<LoadingWindowWatch>();
     m_reactions.clear();
+    m_uploadTicks = -1;
+    m_linkCut = false;
 }
 
 void TestConnectionReactions::cleanup()
@@ -95,6 +111,25 @@ void TestConnectionReactions::start(WindowFixture::Line line, bool silentEcu)
         reaction.loadingWindows = m_windows->count();
         reaction.picture = picture();
         m_reactions << reaction;
+    });
+}
+
+void TestConnectionReactions::startSlowUpload()
+{
+    start(WindowFixture::Simulator);
+    m_fixture->simulator()->setLiveValuesRunning(false);
+    m_fixture->simulator()->setLateReply(SlowUploadReplyMs, CcpCommand::ShortUp);
+}
+
+void TestConnectionReactions::cutDuringUpload(LinkCut &link, const QObject &context)
+{
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    connect(ccp->runStateTimer(), &QTimer::timeout, &context, [this, ccp, &link] {
+        if (m_linkCut || ccp->getSoftRunState() != DataInit || ++m_uploadTicks < RunStateMachine::WatchdogTicks - 2)
+            return;
+        m_linkCut = true;
+        m_windows->startLooking();
+        link.cut();
     });
 }
 
@@ -265,27 +300,12 @@ void TestConnectionReactions::linkLostDuringUpload_data()
 void TestConnectionReactions::linkLostDuringUpload()
 {
     QFETCH(bool, unplug);
-    start(WindowFixture::Simulator);
+    startSlowUpload();
     EcuSimulator *sim = m_fixture->simulator();
     CCPAgreement *ccp = m_fixture->window()->ccp();
-    // The ECU's memory stays as the mirror is to hold it.
-    sim->setLiveValuesRunning(false);
-    sim->setLateReply(SlowUploadReplyMs, CcpCommand::ShortUp);
-
-    // The watchdog reports once it has counted WatchdogTicks set-up ticks and heard nothing
-    // for CrmSilenceMs. Cut two ticks before it has counted them, the link is reported lost
-    // within a second, while the queue still repeats the read at its head (for 2 s).
-    int uploadTicks = -1;
-    bool linkCut = false;
     LinkCut link(sim, unplug);
     QObject cutter; // the cut's connections end with this test
-    connect(ccp->runStateTimer(), &QTimer::timeout, &cutter, [&] {
-        if (linkCut || ccp->getSoftRunState() != DataInit || ++uploadTicks < RunStateMachine::WatchdogTicks - 2)
-            return;
-        linkCut = true;
-        m_windows->startLooking();
-        link.cut();
-    });
+    cutDuringUpload(link, cutter);
 
     // The loss's window at its first tick: whether the upload's window is still up, and the
     // looks from then on.
@@ -331,6 +351,76 @@ void TestConnectionReactions::linkLostDuringUpload()
                                                      .arg(looks.at(i).up)
                                                      .arg(looks.at(i).ms)
                                                      .arg(FactoryLoading, m_windows->looksText())));
+}
+
+void TestConnectionReactions::replugDuringUpload_data()
+{
+    QTest::addColumn<bool>("unplug");      // else the ECU falls silent
+    QTest::addColumn<bool>("afterGiveUp"); // else the link is back as soon as its loss is reported
+    QTest::addColumn<bool>("edit");        // the fitter edits a value during the upload after the return
+    for (const bool unplug : {true, false}) {
+        for (const bool afterGiveUp : {false, true}) {
+            for (const bool edit : {true, false}) {
+                QTest::addRow("%s, back %s, %s", unplug ? "adapter pulled" : "ECU silent",
+                              afterGiveUp ? "after the give-up" : "at once", edit ? "an edit" : "no edit")
+                    << unplug << afterGiveUp << edit;
+            }
+        }
+    }
+}
+
+// The link lost during the connection's upload comes back, while the port re-search that the
+// watchdog started may still run beside the link check that the queue's give-up started:
+// whichever finds the line, the tool connects once and uploads once, and an edit queued on that
+// connection reaches the ECU and stays on its page.
+void TestConnectionReactions::replugDuringUpload()
+{
+    QFETCH(bool, unplug);
+    QFETCH(bool, afterGiveUp);
+    QFETCH(bool, edit);
+    const QString variable = QStringLiteral("Inj_SpeedLim_Max_C");
+    constexpr quint32 EcuValue = 4500;
+    constexpr quint32 EditedValue = 321;
+    startSlowUpload();
+    EcuSimulator *sim = m_fixture->simulator();
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    QVERIFY(sim->setVariable(variable, EcuValue));
+    QSignalSpy gaveUp(ccp->findChild<CcpCommandQueue *>(), &CcpCommandQueue::gaveUp);
+    LinkCut link(sim, unplug);
+    QObject context; // the cut's and the edit's connections end with this test
+    cutDuringUpload(link, context);
+
+    QVERIFY(waitForReactions(LinkLost, 1, 30000));
+    QVERIFY2(!states().contains(Online), "the upload was through before the link was lost: the line is too fast for this test");
+    if (afterGiveUp)
+        QVERIFY(waitUntil([&] { return !gaveUp.isEmpty(); }, 30000));
+    const int returnedAt = m_reactions.size();
+    bool edited = false;
+    if (edit) {
+        connect(ccp, &CCPAgreement::softRunStateChanged, &context, [&] {
+            if (edited || ccp->getSoftRunState() != DataInit)
+                return;
+            edited = true;
+            // Queued: it runs once the set-up's tick has queued the upload's reads, which the
+            // edit then waits behind, as one the fitter types while the loading window is up.
+            QMetaObject::invokeMethod(
+                &context, [&] { ccp->writeVarValue(variable, EditedValue); }, Qt::QueuedConnection);
+        });
+    }
+    QVERIFY(link.bringBack());
+    QVERIFY(reachOnline(*ccp, *sim, 60000));
+    QVERIFY(m_fixture->settleLink());
+
+    QStringList connections;
+    for (const int state : states().mid(returnedAt))
+        connections << runStateName(state);
+    QVERIFY2(states().mid(returnedAt).count(DataInit) == 1, qPrintable(connections.join(QStringLiteral(", "))));
+    QCOMPARE(edited, edit);
+    const quint32 meant = edit ? EditedValue : EcuValue;
+    QCOMPARE(sim->variable(variable), meant);
+    QCOMPARE(m_fixture->find<QSpinBox>(QStringLiteral("m_ParaengSpeedrelease"))->value(), int(meant));
+    // The live values come with the DTOs, which start with Online.
+    QTRY_COMPARE_WITH_TIMEOUT(EcuMemoryCheck::mirrorDifferences(*ccp, *sim), QString(), 5000);
 }
 
 QTEST_MAIN(TestConnectionReactions)

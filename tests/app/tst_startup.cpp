@@ -1,12 +1,19 @@
 // The program's start: language, splash screen, the wait for the link and the window placed.
 #include "ccpagreement.h"
 #include "debuglog.h"
+#include "ecusimulator.h"
+#include "runstatetestutil.h"
 #include "startup.h"
 #include "tabbarform.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QSplashScreen>
 #include <QTimer>
@@ -19,6 +26,7 @@ private slots:
     void language_data();
     void language();
     void splashUntilOnline();
+    void pagesAfterAGiveUpInTheFirstConnection();
     void libraryPathsKeepTheSystems();
     void startsWithoutWarnings();
 };
@@ -28,6 +36,34 @@ namespace {
 // centred on (399, 299); the 800 x 573 splash picture at (0, 14).
 const QPoint WindowPlace(399 - 960 / 2, 299 - 582 / 2);
 const QPoint SplashPlace(0, 300 - 573 / 2);
+
+// What the fields of the window's pages and panels show, a "widget=value" line each, in the
+// order the form made them. Qt's own parts (a spin box's line edit) and the dialogs are left out.
+QStringList pageValues(const WindowFixture &fixture)
+{
+    QStringList values;
+    const auto widgets = fixture.window()->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || widget->window() != fixture.window())
+            continue;
+        QVariant value;
+        if (auto *box = qobject_cast<const QComboBox *>(widget))
+            value = box->currentText();
+        else if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            value = spin->text();
+        else if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+            value = edit->text();
+        else if (auto *label = qobject_cast<const QLabel *>(widget))
+            value = label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(widget); button && button->isCheckable())
+            value = button->isChecked();
+        else
+            continue;
+        values << QStringLiteral("%1=%2").arg(name, value.toString());
+    }
+    return values;
+}
 } // namespace
 
 void TestStartup::language_data()
@@ -110,6 +146,31 @@ void TestStartup::splashUntilOnline()
     QVERIFY(window.isVisible());
     QCOMPARE(window.pos(), WindowPlace);
     QVERIFY(!fixture.startup()->splash());
+}
+
+// The queue gives up during the first connection, before any upload, and the splash ends on
+// that: the window shows what a start without a data line shows, never the form's own values.
+void TestStartup::pagesAfterAGiveUpInTheFirstConnection()
+{
+    QStringList withoutDataLine;
+    {
+        WindowFixture fixture;
+        QVERIFY(fixture.isReady());
+        fixture.startUp();
+        withoutDataLine = pageValues(fixture);
+    }
+
+    WindowFixture fixture(WindowFixture::Simulator);
+    QVERIFY(fixture.isReady());
+    // Every SET_DAQ_PTR is lost on the bus: the queue gives up on the first, the DAQ list's set-up.
+    fixture.simulator()->setLostFrames(true, CcpCommand::SetDaqPtr);
+    MainGUI &window = fixture.startUp();
+    QCOMPARE(int(window.ccp()->getSoftRunState()), int(LinkLost));
+    // The queue's give-up, not the set-up's watchdog, started the link check.
+    QVERIFY(window.ccp()->linkCheckTimer()->isActive());
+    // The DAQ list's set-up was under way; it never ends, so no upload began.
+    QVERIFY(!crosSent(*fixture.simulator(), CcpCommand::SetDaqPtr).isEmpty());
+    QCOMPARE(pageValues(fixture), withoutDataLine);
 }
 
 // The folder beside the executable goes in front; Debian's plug-in folder stays.
