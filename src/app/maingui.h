@@ -2,6 +2,7 @@
 #define MAINGUI_H
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -319,6 +320,10 @@ private:
     quint8 m_connectPhase = 0;
     bool m_pagesLoaded = false;
     int m_connectIcon = 1;
+    // One icon per picture for the window's life: a painted QIcon leaves its scaled pixmap in
+    // Qt's application-wide pixmap cache, so a new one at every blink of every connection
+    // would pile up there.
+    QVector<QIcon> m_connectIcons;
     bool m_connectBlink = false;
     QPointer<processDisplay> m_processDisplay;
 
