@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
@@ -138,6 +140,41 @@ inline bool runUntil(const std::function<bool()> &done, int timeoutMs = TimeoutM
 inline bool reachOnline(CCPAgreement &ccp)
 {
     return runUntil([&] { return ccp.getSoftRunState() == Online && ccp.cmdQueue().isEmpty(); });
+}
+
+inline QByteArray readProcFile(const QString &path)
+{
+    QFile file(path);
+    // A /proc file reports no size, so it is read whole rather than to its end.
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The number in a line of a /proc status file ("VmRSS:   72840 kB"), 0 if it has none.
+inline qint64 statusField(const QByteArray &status, const char *name)
+{
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+inline QString loadAverage()
+{
+    const QList<QByteArray> fields = readProcFile(QStringLiteral("/proc/loadavg")).split(' ');
+    return QString::fromLatin1(fields.mid(0, 3).join(' '));
+}
+
+// Asks a program to end, and ends it if it does not.
+inline void stopProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 }
 
 // User and system time of the whole process (tool and simulator), in seconds.

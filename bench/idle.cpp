@@ -9,7 +9,6 @@
 #include "benchutil.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,26 +28,10 @@ struct Usage
     qint64 preemptions = 0;
 };
 
-QByteArray readProcFile(const QString &path)
-{
-    QFile file(path);
-    // A /proc file reports no size, so it is read whole rather than to its end.
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-qint64 statusField(const QByteArray &status, const char *name)
-{
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(int(qstrlen(name))).trimmed().toLongLong();
-    }
-    return 0;
-}
-
 Usage usageOf(qint64 pid)
 {
     Usage usage;
-    const QByteArray stat = readProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray stat = Bench::readProcFile(QStringLiteral("/proc/%1/stat").arg(pid));
     if (stat.isEmpty())
         return usage;
     // The fields after the command name, which is in parentheses; utime and stime are
@@ -58,18 +41,12 @@ Usage usageOf(qint64 pid)
     usage.cpuSeconds = ticks / double(sysconf(_SC_CLK_TCK));
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QByteArray status = readProcFile(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
-        usage.wakeUps += statusField(status, "voluntary_ctxt_switches:");
-        usage.preemptions += statusField(status, "nonvoluntary_ctxt_switches:");
+        const QByteArray status = Bench::readProcFile(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
+        usage.wakeUps += Bench::statusField(status, "voluntary_ctxt_switches:");
+        usage.preemptions += Bench::statusField(status, "nonvoluntary_ctxt_switches:");
     }
     usage.valid = true;
     return usage;
-}
-
-QString loadAverage()
-{
-    const QList<QByteArray> fields = readProcFile(QStringLiteral("/proc/loadavg")).split(' ');
-    return QString::fromLatin1(fields.mid(0, 3).join(' '));
 }
 
 struct Sample
@@ -130,15 +107,6 @@ void startTool(QProcess &tool, const Settings &settings, const QString &port, co
     tool.start(settings.program, QStringList());
 }
 
-void stopTool(QProcess &tool)
-{
-    tool.terminate();
-    if (!tool.waitForFinished(5000)) {
-        tool.kill();
-        tool.waitForFinished(5000);
-    }
-}
-
 bool runOnline(const Settings &settings, Sample *sample)
 {
     EcuSimulator sim;
@@ -162,7 +130,7 @@ bool runOnline(const Settings &settings, Sample *sample)
     }
     if (!ok)
         std::fprintf(stderr, "bench_idle: the tool did not stay Online\n");
-    stopTool(tool);
+    Bench::stopProcess(tool);
     return ok;
 }
 
@@ -178,7 +146,7 @@ bool runNoAdapter(const Settings &settings, Sample *sample)
     const bool ok = measure(tool, settings, sample);
     if (!ok)
         std::fprintf(stderr, "bench_idle: the tool ended early\n");
-    stopTool(tool);
+    Bench::stopProcess(tool);
     return ok;
 }
 
@@ -194,7 +162,7 @@ void runCase(const char *what, bool (*run)(const Settings &, Sample *), const Se
     QVector<double> cpu, wakeUps, preemptions;
     for (int i = 0; i < settings.runs; ++i) {
         Sample sample;
-        const QString load = loadAverage();
+        const QString load = Bench::loadAverage();
         if (!run(settings, &sample))
             continue;
         printRow(what, sample, load);

@@ -32,20 +32,6 @@ double msSinceProcessStart()
     return 1000.0 * (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK)));
 }
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    // A /proc file reports no size, so it is read whole rather than to its end.
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 void listOnly(const QString &port)
 {
     PortLister::setSource([port] { return QList<SerialPortEntry>{{port, "CP210x USB to UART Bridge"}}; });
@@ -93,7 +79,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_startup: the link ended in state %d\n", int(window->ccp()->getSoftRunState()));
         return 1;
     }
-    const long rssKiB = residentKiB();
+    const qint64 rssKiB = Bench::statusField(Bench::readProcFile(QStringLiteral("/proc/self/status")), "VmRSS:");
     const qint64 windowBytes = 2 * Bench::bytesFromHost(sim);
     window.reset();
 

@@ -2,6 +2,7 @@
 #define MAINGUI_H
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -322,6 +323,10 @@ private:
     // Some reload has set the pages; until then they hold the form's own values.
     bool m_pagesFilled = false;
     int m_connectIcon = 1;
+    // One icon per picture for the window's life: a painted QIcon leaves its scaled pixmap in
+    // Qt's application-wide pixmap cache, so a new one at every blink of every connection
+    // would pile up there.
+    QVector<QIcon> m_connectIcons;
     bool m_connectBlink = false;
     QPointer<processDisplay> m_processDisplay;
 

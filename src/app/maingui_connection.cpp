@@ -102,7 +102,11 @@ void MainGUI::showConnectIcon(int icon)
 {
     if (icon == m_connectIcon)
         return;
-    ui->ConnectInfo_dispaly->setIcon(QIcon(QString::fromLatin1(ConnectIconPictures[icon])));
+    if (m_connectIcons.isEmpty()) {
+        for (const char *picture : ConnectIconPictures)
+            m_connectIcons.append(QIcon(QString::fromLatin1(picture)));
+    }
+    ui->ConnectInfo_dispaly->setIcon(m_connectIcons.at(icon));
     m_connectIcon = icon;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
@@ -55,6 +56,7 @@ private slots:
     void linkLostDuringUpload();
     void replugDuringUpload_data();
     void replugDuringUpload();
+    void oneLinkIconPerPicture();
 
 private:
     // silentEcu: the data line answers, the ECU behind it does not.
@@ -424,4 +426,47 @@ void TestConnectionReactions::replugDuringUpload()
 }
 
 QTEST_MAIN(TestConnectionReactions)
+
+// Each link loss changes the link icon's picture (lost, blinking, connected). A QIcon that
+// the button paints leaves its scaled pixmap in Qt's application-wide pixmap cache, so a
+// new QIcon for every change would leave a little more behind with every loss: the window
+// shows the same icon each time for each of its three pictures.
+void TestConnectionReactions::oneLinkIconPerPicture()
+{
+    start(WindowFixture::Simulator);
+    QVERIFY(waitForReactions(Online, 1, 30000));
+    EcuSimulator *sim = m_fixture->simulator();
+    CCPAgreement *ccp = m_fixture->window()->ccp();
+    const auto *button = m_fixture->find<QToolButton>(QStringLiteral("ConnectInfo_dispaly"));
+    qint64 shown = button->icon().cacheKey();
+    QSet<qint64> icons{shown};
+    int changes = 0;
+    QObject watch; // its connections end with this test
+    const auto look = [&] {
+        const qint64 icon = button->icon().cacheKey();
+        if (icon == shown)
+            return;
+        shown = icon;
+        icons.insert(icon);
+        ++changes;
+    };
+    // Connected after the window's own slots: these see the icon each of them set.
+    connect(ccp, &CCPAgreement::softRunStateChanged, &watch, look);
+    connect(m_fixture->timer(QStringLiteral("m_ConnectInfoTimer")), &QTimer::timeout, &watch, look);
+
+    constexpr int Losses = 3;
+    for (int loss = 1; loss <= Losses; ++loss) {
+        LinkCut link(sim, true);
+        link.cut();
+        // The queue gives up on the pulled adapter and the link check cannot open its port.
+        QVERIFY(waitForReactions(PortOpenFailed, loss, 30000));
+        QVERIFY(link.bringBack());
+        QVERIFY(reachOnline(*ccp, *sim));
+    }
+    // At least disconnected and connected again for every loss.
+    QVERIFY2(changes >= 2 * Losses, qPrintable(QString::number(changes)));
+    QVERIFY2(icons.size() <= 3,
+             qPrintable(QStringLiteral("%1 icons for 3 pictures after %2 changes").arg(icons.size()).arg(changes)));
+}
+
 #include "tst_connectionreactions.moc"
