@@ -4,8 +4,9 @@
 // still connect on an answer to one that was replaced; and an ECU that answers every CONNECT
 // with one CTR of its own, the CTR of a set-up frame answered just before, still connects after
 // every link loss. An ECU that answers with the CTR of a frame that went out more than once, a
-// set-up frame or a read lost with the link, is waited out, not given up on. Afterwards the tool places every variable where the ECU keeps it: an edit and
-// a whole-set load land there, and the mirror holds what the ECU holds.
+// set-up frame or a read lost with the link, is waited out, not given up on. Afterwards the tool
+// places every variable where the ECU keeps it: an edit and a whole-set load land there, and the
+// mirror holds what the ECU holds.
 #include "ccpagreement.h"
 #include "ccpcommandqueue.h"
 #include "ccpprotocol.h"
