@@ -241,11 +241,13 @@ void MainGUI::on_mainGUImaxornor_clicked()
         ui->mainGUImaxornor->setIcon(QIcon(QStringLiteral(":/images/maximization.png")));
         m_isMaximized = false;
         setGroupBoxWidth(m_normalGroupWidth);
-        // The size and place the window had before it was maximised.
+        // The size and place the window had before it was maximised, asked for
+        // in one step: a resize where the maximised window stood, then a move,
+        // would have the window manager show it in that corner for a moment.
         const QRect normal = normalGeometry();
         showNormal();
+        setGeometry(normal);
         setFixedSize(normal.size());
-        move(normal.topLeft());
     }
     update();
 }

@@ -79,6 +79,43 @@ QString describe(const QRect &r)
     return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Every place a window takes while it is watched, as Qt has it. Watched over
+// a call that returns before the window manager could answer, it holds the
+// places the program asked for: each one the window manager may show for a
+// moment, however soon the next request follows.
+class PlaceLog : public QObject
+{
+public:
+    explicit PlaceLog(QWidget *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    // The first place other than the two given, or an empty text.
+    QString strayFrom(const QRect &from, const QRect &to) const
+    {
+        for (const QRect &place : m_places) {
+            if (place != from && place != to)
+                return QStringLiteral("went to %1 between %2 and %3")
+                    .arg(describe(place), describe(from), describe(to));
+        }
+        return QString();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            m_places << placed(m_window);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QList<QRect> m_places;
+};
+
 // The share of the window's pixels that the screen does not show at its place:
 // 0 when it is in front of everything there, near 1 when it lies behind.
 double hiddenShare(QWidget *window)
@@ -227,7 +264,15 @@ void TestWindowManager::maximiseAndRestore()
     // Stays so: a late word of the window manager would show here.
     QVERIFY(!waitUntil([&] { return placed(window) != workArea(); }, 500));
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    {
+        // Straight back: no place on the way for the window manager to show.
+        const PlaceLog asked(window);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QString stray = asked.strayFrom(workArea(), normal);
+        QVERIFY2(stray.isEmpty(), qPrintable(stray));
+    }
+    // Qt takes the place asked for at once; the window manager's answer is the server's.
+    QTRY_COMPARE_WITH_TIMEOUT(ServerFrame::frame(window), normal, WindowManagerMs);
     QTRY_COMPARE_WITH_TIMEOUT(placed(window), normal, WindowManagerMs);
     QVERIFY(!window->isMaximized());
     QVERIFY(!waitUntil([&] { return placed(window) != normal; }, 500));

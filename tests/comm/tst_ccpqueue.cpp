@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using Faults = std::function<void(EcuSimulator &)>;
@@ -366,12 +367,20 @@ void TestCcpQueue::slowLinkKeepsUpWithPolling()
     // The head on its way, and each read once.
     QVERIFY2(longest <= polled.size() + 1, qPrintable(QString::number(longest)));
     const int ahead = m_ccp->cmdQueue().size();
+    const int sentBefore = m_sim->canFrames().size();
     m_ccp->writeVarValue(QStringLiteral("Inj_SpeedLim_Max_C"), 321);
-    const int readsBefore = crosSent(*m_sim, CcpCommand::ShortUp).size();
     QVERIFY(waitUntil([&] { return written.count() > 0; }, 10000));
     page.stop();
-    // Its SET_MTA went out after the reads that were queued before it.
-    QVERIFY(crosSent(*m_sim, CcpCommand::ShortUp).size() - readsBefore <= ahead);
+    // Its SET_MTA went out after the reads that were queued before it. Counted on
+    // the line up to it: the reads the page asks for meanwhile follow the write at once.
+    const auto sent = m_sim->canFrames().mid(sentBefore);
+    const auto carries = [](quint8 code) {
+        return [code](const CanRecord &frame) { return quint8(frame.data.at(0)) == code; };
+    };
+    const auto setMta = std::find_if(sent.cbegin(), sent.cend(), carries(CcpCommand::SetMta));
+    QVERIFY(setMta != sent.cend());
+    const auto readsAhead = std::count_if(sent.cbegin(), setMta, carries(CcpCommand::ShortUp));
+    QVERIFY2(readsAhead <= ahead, qPrintable(QStringLiteral("%1 reads before it, %2 queued").arg(readsAhead).arg(ahead)));
     QVERIFY(waitUntil([&] { return m_ccp->cmdQueue().isEmpty(); }, 10000));
     QCOMPARE(m_sim->memory(0x40009582, 2), QByteArray::fromHex("0141"));
 }
