@@ -197,16 +197,32 @@ void TestFuelSequences::railTypeReadBack()
     // The read-back counts from the choice; the write reaches the ECU later on
     // a busy machine, so timing it from the write would make the read look early.
     const qint64 chosenAt = m_clock.elapsed();
+    // The read-back goes by the 25 ms ticks of its timer, which a busy machine delays: the
+    // ticks on which each value first shows are what the window decides, the time no sooner
+    // than they can come. Connected after the window's own slot, each count sees its tick's work.
+    const double minimum = RailTypeResponder::minimumGasTimeUs(quint32(items.last())) / 1000.0;
+    int ticks = 0;
+    int firstReadTick = -1;
+    int secondReadTick = -1;
+    QObject counting;
+    connect(m_fixture->timer("m_RailTypeActionTimer"), &QTimer::timeout, &counting, [&] {
+        ++ticks;
+        if (firstReadTick < 0 && shown->value() == 1.5)
+            firstReadTick = ticks;
+        if (secondReadTick < 0 && qFuzzyCompare(shown->value(), minimum))
+            secondReadTick = ticks;
+    });
     QVERIFY(waitUntil([&] { return m_writeTimes.size() == items.size(); }, 5000));
 
     QVERIFY(waitUntil([&] { return shown->value() == 1.5; }, 5000));
     const qint64 firstRead = m_clock.elapsed() - chosenAt;
-    const double minimum = RailTypeResponder::minimumGasTimeUs(quint32(items.last())) / 1000.0;
     QVERIFY(waitUntil([&] { return qFuzzyCompare(shown->value(), minimum); }, 5000));
     const qint64 secondRead = m_clock.elapsed() - chosenAt;
     qInfo("rail minimum shown after %lld ms and %lld ms", firstRead, secondRead);
-    QVERIFY2(firstRead >= 980 && firstRead <= 1300, qPrintable(QString::number(firstRead)));
-    QVERIFY2(secondRead >= 2480 && secondRead <= 2800, qPrintable(QString::number(secondRead)));
+    QCOMPARE(firstReadTick, 1000 / 25);
+    QCOMPARE(secondReadTick, 2500 / 25);
+    QVERIFY2(firstRead >= 980, qPrintable(QString::number(firstRead)));
+    QVERIFY2(secondRead >= 2480, qPrintable(QString::number(secondRead)));
 
     QVERIFY(waitUntil([&] { return !m_fixture->timer("m_RailTypeActionTimer")->isActive(); }, 5000));
     Writes writes;
