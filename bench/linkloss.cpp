@@ -11,6 +11,7 @@
 //   bench_linkloss [--losses N] [--every N] [--into-upload MS] [--late MS] [--settle MS]
 //                  [--program PATH]   (another build of gavro, or a wrapper that execs it)
 #include "benchutil.h"
+#include "runstatemachine.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,9 +20,6 @@
 
 namespace {
 
-// The window's run states (SoftRunState) that the bench waits for.
-constexpr int DataInit = 4;
-constexpr int OnlineState = 5;
 // What one step may take beyond the settling time.
 constexpr int StepTimeoutMs = 120000;
 
@@ -95,7 +93,7 @@ public:
         int onlineCuts = 0;
         for (int loss = 1; loss <= m_settings.losses; ++loss) {
             // After a reading the program is Online: the next upload needs a reconnection.
-            if (m_log.state() == OnlineState) {
+            if (m_log.state() == Online) {
                 if (!restartSimulator())
                     return false;
                 ++onlineCuts;
@@ -166,7 +164,7 @@ private:
     // is through both connections.
     bool reachSettledOnline()
     {
-        return waitFor([&] { return m_log.state() == OnlineState && m_log.msSinceChange() >= m_settings.settleMs; },
+        return waitFor([&] { return m_log.state() == Online && m_log.msSinceChange() >= m_settings.settleMs; },
                        "Online");
     }
 
